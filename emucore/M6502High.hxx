@@ -1,0 +1,16 @@
+#pragma once
+
+#include "emucore/M6502Interpreter.hxx"
+
+// The cycle-exact interpreter: a device sees the very cycle of each access, dummy ones included.
+class M6502High : public M6502Interpreter<true>
+{
+public:
+  explicit M6502High(uInt32 cycleMultiplier) : M6502Interpreter(cycleMultiplier) {}
+
+  const char* name() const override { return "M6502High"; }
+  bool execute(uInt32 instructions) override;
+
+protected:
+  void listState(StateRecord& record) override;
+};

@@ -1,0 +1,74 @@
+// Prints the speed of the emulator's hot paths.
+
+#include <chrono>
+#include <cstdio>
+
+#include "emucore/M6502High.hxx"
+#include "emucore/M6502Low.hxx"
+#include "tests/support/MemoryDevice.hxx"
+
+namespace {
+
+// Repeats `work`, which answers how many units it did, and answers the units per second of the
+// best of several short rounds: the one that other processes disturbed least.
+template <typename Work>
+double bestRate(Work work)
+{
+  using Clock = std::chrono::steady_clock;
+  double best = 0;
+  for (int round = 0; round < 8; ++round) {
+    const auto start = Clock::now();
+    double units = 0;
+    std::chrono::duration<double> elapsed{};
+    while (elapsed.count() < 0.1) {
+      units += work();
+      elapsed = Clock::now() - start;
+    }
+    best = std::max(best, units / elapsed.count());
+  }
+  return best;
+}
+
+template <typename Processor>
+void measureProcessor()
+{
+  System bus(13, 6);
+  M6502& cpu = attachNew<Processor>(bus, 1);
+  auto& memory = attachNew<MemoryDevice>(bus, 0x2000, MemoryDevice::Direct);
+  memory.put(0x1FFC, {0x00, 0x10});
+  memory.put(0x0080, {0x80, 0x03});
+  // clang-format off
+  memory.put(0x1000, {
+    0xA2, 0x00,       // start: LDX #0
+    0xBD, 0x80, 0x02, // loop:  LDA $0280,X
+    0x18,             //        CLC
+    0x71, 0x80,       //        ADC ($80),Y
+    0x9D, 0x00, 0x05, //        STA $0500,X
+    0x0A,             //        ASL
+    0x45, 0x82,       //        EOR $82
+    0xE6, 0x82,       //        INC $82
+    0xC8,             //        INY
+    0xCA,             //        DEX
+    0xD0, 0xEE,       //        BNE loop
+    0x20, 0x1A, 0x10, //        JSR done
+    0x4C, 0x00, 0x10, //        JMP start
+    0x60,             // done:  RTS
+  });
+  // clang-format on
+  bus.reset();
+
+  const double rate = bestRate([&] {
+    bus.restartCycleCount();
+    cpu.execute(100000);
+    return bus.cycleCount();
+  });
+  std::printf("%s: %.0f emulated MHz\n", cpu.name(), rate / 1e6);
+}
+
+} // namespace
+
+int main()
+{
+  measureProcessor<M6502High>();
+  measureProcessor<M6502Low>();
+}
