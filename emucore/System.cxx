@@ -4,6 +4,7 @@
 #include "emucore/M6502.hxx"
 #include "emucore/Serializer.hxx"
 #include "emucore/StateRecord.hxx"
+#include "emucore/TIA.hxx"
 
 namespace {
 
@@ -39,6 +40,12 @@ void System::attach(Device* device)
   ALWAYS_ASSERT(myNumberOfDevices < 100);
   myDeviceList[myNumberOfDevices++].reset(device);
   device->install(*this);
+}
+
+void System::attach(TIA* tia)
+{
+  myTIADevice = tia;
+  attach(static_cast<Device*>(tia));
 }
 
 bool System::peekDirect(uInt16 address, uInt8& value) const

@@ -3,18 +3,11 @@
 #include <initializer_list>
 
 #include "common/Assert.hxx"
+#include "emucore/TIARegisters.hxx"
 
 namespace {
 
-enum Register
-{
-  AUDC0 = 0x15,
-  AUDC1,
-  AUDF0,
-  AUDF1,
-  AUDV0,
-  AUDV1
-};
+using namespace TIARegister;
 
 // At 0 the resampling never ends, and near 2^31 its phase overflows.
 bool isUsableRate(uInt32 rate)
