@@ -6,6 +6,7 @@
 #include "emucore/M6502High.hxx"
 #include "emucore/M6502Low.hxx"
 #include "tests/support/MemoryDevice.hxx"
+#include "tests/support/StandInMachine.hxx"
 
 namespace {
 
@@ -65,10 +66,40 @@ void measureProcessor()
   std::printf("%s: %.0f emulated MHz\n", cpu.name(), rate / 1e6);
 }
 
+// The TIA and the processor together, without any frame conversion.
+void measureConsole(const char* cartridge, const char* cpu)
+{
+  StandInMachine machine(ownCartridge(cartridge), {{"cpu", cpu}});
+  const double rate = bestRate([&] {
+    machine.host.sound().writes.clear();
+    machine.runFrames(10);
+    return 10;
+  });
+  std::printf("%s, cpu %s: %.0f frames/s\n", cartridge, cpu, rate);
+}
+
+void measureSound()
+{
+  TIASound synth(31400, 31400, 1);
+  synth.set(0x15, 8); // noise and a pure tone, both at their fastest
+  synth.set(0x16, 12);
+  uInt8 samples[512];
+  const double rate = bestRate([&] {
+    synth.process(samples, sizeof samples);
+    return sizeof samples;
+  });
+  std::printf("TIASound: %.0f million samples/s\n", rate / 1e6);
+}
+
 } // namespace
 
 int main()
 {
   measureProcessor<M6502High>();
   measureProcessor<M6502Low>();
+  for (const char* cartridge : {"demo", "scene-F8"}) {
+    measureConsole(cartridge, "high");
+    measureConsole(cartridge, "low");
+  }
+  measureSound();
 }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "emucore/Console.hxx"
+#include "emucore/MD5.hxx"
+#include "emucore/Random.hxx"
+#include "emucore/TIA.hxx"
+#include "tests/support/StandInHost.hxx"
+
+using Image = std::vector<uInt8>;
+
+// At most the first 512 KB, which is what the handheld's loader reads.
+inline std::optional<Image> readImage(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  Image image(512 * 1024);
+  file.read(reinterpret_cast<char*>(image.data()), image.size());
+  if (!file.is_open() || file.bad())
+    return std::nullopt;
+  image.resize(file.gcount());
+  return image;
+}
+
+#ifdef ROM_FOLDER
+// One of the cartridges assembled from roms/.
+inline Image ownCartridge(const std::string& name)
+{
+  return readImage(ROM_FOLDER "/" + name + ".bin").value();
+}
+#endif
+
+// A Console on a stand-in host, always the same for the same arguments.
+struct StandInMachine
+{
+  using SettingValues = std::map<std::string, std::string>;
+
+  explicit StandInMachine(const Image& image, const SettingValues& settings = {}, uInt32 seed = 1)
+      : md5(md5HexDigest(image.data(), image.size())),
+        console(image.data(), image.size(), md5, prepareHost(settings, seed))
+  {
+  }
+
+  System& bus() { return console.bus(); }
+  TIA& tia() { return *bus().tiaDevice(); }
+
+  void runFrames(int count)
+  {
+    while (count-- > 0)
+      tia().update();
+  }
+
+  std::string frameDigest()
+  {
+    return md5HexDigest(tia().framePixels(), tia().width() * tia().height());
+  }
+
+  StandInHost host;
+  const std::string md5;
+  Console console;
+
+private:
+  OSystem* prepareHost(const SettingValues& settings, uInt32 seed)
+  {
+    Random::seed(seed);
+    for (const auto& [key, value] : settings)
+      host.settings.storeString(key, value);
+    return &host;
+  }
+};
