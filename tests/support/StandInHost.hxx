@@ -7,6 +7,12 @@
 #include "tests/support/RecordingFrameBuffer.hxx"
 #include "tests/support/RecordingSound.hxx"
 
+struct ScreenSize
+{
+  int width = 480; // what the handheld answers
+  int height = 272;
+};
+
 // Everything a Console needs of its host, without SDL. The tools use it as well as the tests.
 class StandInHost : public OSystem
 {
@@ -22,8 +28,8 @@ public:
 
   void queryScreenSize(int& width, int& height) override
   {
-    width = screenWidth;
-    height = screenHeight;
+    width = screen.width;
+    height = screen.height;
   }
 
   RecordingFrameBuffer& display() { return static_cast<RecordingFrameBuffer&>(*myDisplay); }
@@ -33,7 +39,6 @@ public:
   Settings settings{this};
   PropertiesSet gameProps{this};
   EventHandler eventHandler{this};
-  int screenWidth = 480; // what the handheld answers
-  int screenHeight = 272;
+  ScreenSize screen;
   uInt32 frameRate = 0;
 };

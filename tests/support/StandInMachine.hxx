@@ -37,9 +37,10 @@ struct StandInMachine
 {
   using SettingValues = std::map<std::string, std::string>;
 
-  explicit StandInMachine(const Image& image, const SettingValues& settings = {}, uInt32 seed = 1)
+  explicit StandInMachine(const Image& image, const SettingValues& settings = {}, uInt32 seed = 1,
+                          ScreenSize screen = {})
       : md5(md5HexDigest(image.data(), image.size())),
-        console(image.data(), image.size(), md5, prepareHost(settings, seed))
+        console(image.data(), image.size(), md5, prepareHost(settings, seed, screen))
   {
   }
 
@@ -62,8 +63,9 @@ struct StandInMachine
   Console console;
 
 private:
-  OSystem* prepareHost(const SettingValues& settings, uInt32 seed)
+  OSystem* prepareHost(const SettingValues& settings, uInt32 seed, ScreenSize screen)
   {
+    host.screen = screen;
     Random::seed(seed);
     for (const auto& [key, value] : settings)
       host.settings.storeString(key, value);
