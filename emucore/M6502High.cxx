@@ -2,8 +2,7 @@
 
 #include "emucore/StateRecord.hxx"
 
-// Flattened, so that no access costs a call however large the opcode switch grows.
-[[gnu::flatten]] bool M6502High::execute(uInt32 instructions)
+INLINE_ALL_CALLS bool M6502High::execute(uInt32 instructions)
 {
   return run(instructions);
 }

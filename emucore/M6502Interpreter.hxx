@@ -3,6 +3,14 @@
 #include "emucore/M6502Arithmetic.hxx"
 #include "emucore/System.hxx"
 
+// For execute(), so that no access costs a call however large the opcode switch is. With the
+// sanitizers' checks inlined as well, it would take minutes to compile.
+#ifdef __SANITIZE_ADDRESS__
+#define INLINE_ALL_CALLS
+#else
+#define INLINE_ALL_CALLS [[gnu::flatten]]
+#endif
+
 // The instruction set, written once for both interpreters. They differ only in their timing:
 // cycle-exact makes every access of the real chip and counts a cycle on each; the other adds an
 // instruction's cycles at once and leaves out most accesses whose value is thrown away.

@@ -44,7 +44,8 @@ bool Serializer::open(const std::string& fileName)
 
 void Serializer::close()
 {
-  commit();
+  if (isOpen() && std::ftell(myFile) > 0)
+    commit();
   discard();
 }
 

@@ -14,7 +14,7 @@ public:
 
   bool open(const std::string& fileName);
 
-  // Commits what was written, unless a write failed.
+  // Commits what was written, unless that is nothing or a write failed.
   void close();
 
   bool isOpen() const { return myFile != nullptr; }

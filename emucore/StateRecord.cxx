@@ -29,11 +29,14 @@ bool attempt(const char* verb, const std::string& label, const std::function<voi
 bool StateRecord::save(Serializer& out, const std::string& name, const Fields& fields,
                        const char* label)
 {
-  return attempt("save", label ? label : name, [&] {
+  const bool saved = attempt("save", label ? label : name, [&] {
     StateRecord record(&out, nullptr);
     out.writeString(name);
     fields(record);
   });
+  if (!saved)
+    out.discard();
+  return saved;
 }
 
 bool StateRecord::load(Deserializer& in, const std::string& name, const Fields& fields,

@@ -22,6 +22,7 @@ public:
   using Fields = std::function<void(StateRecord&)>;
 
   // A failing stream is reported on the error stream, under `label` if given and else the name.
+  // A failed save discards the whole file that was being written.
   static bool save(Serializer& out, const std::string& name, const Fields& fields,
                    const char* label = nullptr);
   static bool load(Deserializer& in, const std::string& name, const Fields& fields,

@@ -76,11 +76,9 @@ void TIA::drawStretch(int firstClock, int clocks)
 {
   const int first = std::max(firstClock - blankClocks, myWindowX);
   const int end = firstClock + clocks - blankClocks;
-  if (end <= first)
-    return;
-
   uInt8* const start = myDrawPosition;
-  drawSpan(end - first, first);
+  if (end > first)
+    drawSpan(end - first, first);
 
   // Blanked afterwards, because these pixels still cause collisions.
   if (myHmoveBlankPending && first < hmoveBlankPixels) {

@@ -1,6 +1,6 @@
 #include "emucore/TIASound.hxx"
 
-#include <initializer_list>
+#include <algorithm>
 
 #include "common/Assert.hxx"
 #include "emucore/TIARegisters.hxx"
@@ -148,6 +148,8 @@ void TIASound::process(uInt8* buffer, uInt32 samples)
       }
     }
   }
+  // Calls that each ask for fewer samples than one tick yields would pile the phase up for ever.
+  myPhase = std::min(myPhase, 1 << 30);
 }
 
 void TIASound::tick(int channel)

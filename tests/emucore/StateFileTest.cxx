@@ -130,6 +130,23 @@ TEST(StateFile, FullCardFailsTheSaveAndKeepsTheEarlierOne)
   }
 }
 
+TEST(StateFile, AbandonedOrRefusedSaveKeepsTheEarlierOne)
+{
+  TempFolder folder;
+  const std::string slot = folder.write("slot", "earlier save");
+  Serializer out;
+
+  ASSERT_TRUE(out.open(slot));
+  out.close();
+  ASSERT_TRUE(out.open(slot));
+  EXPECT_FALSE(
+      StateRecord::save(out, "Broken", [](StateRecord& record) { record.require(false); }));
+  out.close();
+
+  EXPECT_EQ(readFile(slot), "earlier save");
+  EXPECT_EQ(folder.fileCount(), 1);
+}
+
 TEST(StateFile, WhatIsWrittenAfterTheStateFollowsItInTheFile)
 {
   TempFolder folder;

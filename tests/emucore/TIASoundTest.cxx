@@ -56,6 +56,15 @@ TEST(TIASound, DividerAndSampleRateScaleThePeriod)
   }
 }
 
+TEST(TIASound, UnusedPhaseOfShortCallsDoesNotOverflow)
+{
+  TIASound synth(48000, 1, 1);
+  uInt8 sample = 0;
+  for (int call = 0; call < 100000; ++call)
+    synth.process(&sample, 1);
+  EXPECT_EQ(sample, 128);
+}
+
 TEST(TIASound, LevelsFollowVolumeClippingAndChannelCount)
 {
   TIASound synth(31400, 31400, 1);
