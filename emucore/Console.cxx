@@ -4,18 +4,19 @@
 
 #include "emucore/BoosterGrip.hxx"
 #include "emucore/Cart.hxx"
+#include "emucore/ConsoleHost.hxx"
 #include "emucore/Driving.hxx"
 #include "emucore/Keyboard.hxx"
 #include "emucore/M6502High.hxx"
 #include "emucore/M6502Low.hxx"
 #include "emucore/M6532.hxx"
-#include "emucore/OSystem.hxx"
 #include "emucore/Paddles.hxx"
+#include "emucore/PictureOutput.hxx"
 #include "emucore/PropsSet.hxx"
 #include "emucore/Settings.hxx"
+#include "emucore/Sound.hxx"
 #include "emucore/Switches.hxx"
 #include "emucore/TIA.hxx"
-#include "host/EventHandler.hxx"
 
 namespace {
 
@@ -67,8 +68,8 @@ struct Console::Stepping
   int highest;
 };
 
-Console::Console(const uInt8* image, uInt32 size, const std::string& md5, OSystem* host)
-    : myHost(host), myInputEvents(host->myEvents->myEventTable.get())
+Console::Console(const uInt8* image, uInt32 size, const std::string& md5, ConsoleHost* host)
+    : myHost(host), myInputEvents(&host->events())
 {
   myHost->myGameProps->lookup(md5, myGameProperties);
   applyPropertyOverrides();
@@ -78,7 +79,7 @@ Console::Console(const uInt8* image, uInt32 size, const std::string& md5, OSyste
     myGameProperties.set(DisplayHeight, "250");
 
   if (!pictureFitsScreen()) {
-    myHost->myDisplay->announce("PAL ROMS not supported, screen too small", 4, 262);
+    myHost->display().announce("PAL ROMS not supported, screen too small", 4, 262);
     return;
   }
 
@@ -100,7 +101,7 @@ Console::~Console() = default;
 
 void Console::connectSound()
 {
-  myVideoSource->attachSound(*myHost->myAudio);
+  myVideoSource->attachSound(myHost->sound());
 }
 
 void Console::glitchMemory()
@@ -113,12 +114,12 @@ void Console::glitchMemory()
 
 void Console::refreshVideoPalette()
 {
-  myHost->myDisplay->loadPalette(myVideoSource->palette());
+  myHost->display().loadPalette(myVideoSource->palette());
 }
 
 void Console::applySoundChannels(uInt32 channels)
 {
-  myHost->myAudio->setChannelCount(channels);
+  myHost->sound().setChannelCount(channels);
   myGameProperties.set(CartridgeSound, channels == 2 ? "Stereo" : "Mono");
 }
 
@@ -138,7 +139,7 @@ void Console::switchPhosphor()
   const bool on = myGameProperties.get(DisplayPhosphor) != "YES";
   myGameProperties.set(DisplayPhosphor, on ? "Yes" : "No");
   announce(stateText("Phosphor effect", on));
-  myHost->myDisplay->usePhosphor(on);
+  myHost->display().usePhosphor(on);
   refreshVideoPalette();
 }
 
@@ -165,7 +166,7 @@ void Console::switchTvFormat()
   }
   refreshVideoPalette();
   myHost->changeFrameRate(formatFrameRate());
-  myHost->myAudio->changeFrameRate(formatFrameRate());
+  myHost->sound().changeFrameRate(formatFrameRate());
 }
 
 void Console::stepHeight(int direction)
@@ -223,7 +224,7 @@ bool Console::assembleBoard(const uInt8* image, uInt32 size)
   auto processor = makeProcessor(*myHost->myConfig);
   auto riot = std::make_unique<M6532>(*this);
   auto tia = std::make_unique<TIA>(*this, *myHost->myConfig);
-  tia->attachSound(*myHost->myAudio);
+  tia->attachSound(myHost->sound());
   auto cartridge = Cartridge::create(image, size, myGameProperties);
   if (!cartridge)
     return false;
@@ -247,14 +248,14 @@ uInt32 Console::formatFrameRate() const
 
 void Console::prepareVideo()
 {
-  myHost->myDisplay->setup("", 2 * myVideoSource->width(), myVideoSource->height(), true);
-  myHost->myDisplay->usePhosphor(myGameProperties.get(DisplayPhosphor) == "YES");
+  myHost->display().setup("", 2 * myVideoSource->width(), myVideoSource->height(), true);
+  myHost->display().usePhosphor(myGameProperties.get(DisplayPhosphor) == "YES");
   refreshVideoPalette();
 }
 
 void Console::prepareSound(uInt32 frameRate)
 {
-  Sound& sound = *myHost->myAudio;
+  Sound& sound = myHost->sound();
   sound.close();
   sound.setChannelCount(myGameProperties.get(CartridgeSound) == "STEREO" ? 2 : 1);
   sound.changeFrameRate(frameRate);
@@ -287,5 +288,5 @@ void Console::stepGeometry(const Stepping& stepping, int direction)
 
 void Console::announce(const std::string& text) const
 {
-  myHost->myDisplay->announce(text, 7, 260);
+  myHost->display().announce(text, 7, 260);
 }

@@ -8,7 +8,7 @@
 class Cartridge;
 class M6532;
 class MediaSource;
-class OSystem;
+class ConsoleHost;
 class Switches;
 class System;
 
@@ -19,7 +19,7 @@ class Console : private NonCopyable
 public:
   // The image is copied. When the picture does not fit the host's screen or the cartridge cannot be
   // built, the console stays unassembled, and only properties() and isAssembled() may be used.
-  Console(const uInt8* image, uInt32 size, const std::string& md5, OSystem* host);
+  Console(const uInt8* image, uInt32 size, const std::string& md5, ConsoleHost* host);
   virtual ~Console();
 
   const Properties& properties() const { return myGameProperties; }
@@ -68,7 +68,7 @@ private:
   void stepGeometry(const Stepping& stepping, int direction);
   void announce(const std::string& text) const;
 
-  OSystem* const myHost;
+  ConsoleHost* const myHost;
   std::unique_ptr<Controller> myLeftController;
   std::unique_ptr<Controller> myRightController;
   Event* const myInputEvents;

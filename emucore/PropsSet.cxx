@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "emucore/BuiltinProps.hxx"
-#include "emucore/OSystem.hxx"
+#include "emucore/ConsoleHost.hxx"
 #include "emucore/Settings.hxx"
 
 namespace {

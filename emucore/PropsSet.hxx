@@ -6,14 +6,14 @@
 #include "common/NonCopyable.hxx"
 #include "emucore/Props.hxx"
 
-class OSystem;
+class ConsoleHost;
 
 // Finds the properties of a cartridge image by its digest, in the user's records and the built-in
 // database. The emulator's start-up owns the one set.
 class PropertiesSet : private NonCopyable
 {
 public:
-  explicit PropertiesSet(OSystem* host) : myHost(host) {}
+  explicit PropertiesSet(ConsoleHost* host) : myHost(host) {}
   virtual ~PropertiesSet();
 
   // Adds a user record, or replaces the one with its digest. Only marked records get saved.
@@ -47,7 +47,7 @@ private:
 
   std::vector<Node*> nodesInPreOrder() const;
 
-  OSystem* myHost;
+  ConsoleHost* myHost;
   Node* myRoot = nullptr;
   int mySize = 0;
 };

@@ -1,29 +1,6 @@
 #include "emucore/Serializer.hxx"
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "emucore/StateStream.hxx"
-
-namespace {
-
-// Renaming a draft over a folder fails late, and over a device node it would remove the node.
-bool isReplaceable(const std::string& fileName)
-{
-  struct stat status;
-  return !fileName.empty() && (stat(fileName.c_str(), &status) != 0 || S_ISREG(status.st_mode));
-}
-
-bool flushToMedium(std::FILE* file)
-{
-  if (std::ferror(file) || std::fflush(file) != 0)
-    return false;
-  // EINVAL: this file system has no way to sync, which is no reason to refuse the save.
-  return fsync(fileno(file)) == 0 || errno == EINVAL;
-}
-
-} // namespace
 
 Serializer::~Serializer()
 {
@@ -33,18 +10,14 @@ Serializer::~Serializer()
 bool Serializer::open(const std::string& fileName)
 {
   close();
-  if (!isReplaceable(fileName))
-    return false;
-
-  myFileName = fileName;
-  myDraftName = fileName + ".tmp";
-  myFile = std::fopen(myDraftName.c_str(), "wb");
+  if (!myDraft.emplace(fileName).stream())
+    discard();
   return isOpen();
 }
 
 void Serializer::close()
 {
-  if (isOpen() && std::ftell(myFile) > 0)
+  if (isOpen() && std::ftell(myDraft->stream()) > 0)
     commit();
   discard();
 }
@@ -69,26 +42,16 @@ void Serializer::writeString(const std::string& text)
 
 bool Serializer::commit()
 {
-  if (!isOpen() || !flushToMedium(myFile))
-    return false;
-  if (!myDraftName.empty() && std::rename(myDraftName.c_str(), myFileName.c_str()) != 0)
-    return false;
-  myDraftName.clear();
-  return true;
+  return isOpen() && myDraft->commit();
 }
 
 void Serializer::discard()
 {
-  if (!isOpen())
-    return;
-  std::fclose(myFile);
-  myFile = nullptr;
-  if (!myDraftName.empty())
-    std::remove(myDraftName.c_str());
+  myDraft.reset();
 }
 
 void Serializer::writeBytes(const void* bytes, std::size_t count)
 {
-  if (!isOpen() || std::fwrite(bytes, 1, count, myFile) != count)
+  if (!isOpen() || std::fwrite(bytes, 1, count, myDraft->stream()) != count)
     throw StateStream::Failure("cannot write the state file");
 }

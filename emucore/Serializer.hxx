@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdio>
+#include <optional>
 #include <string>
 
-#include "common/NonCopyable.hxx"
+#include "common/DraftFile.hxx"
 
-// Writes a state file. The bytes go to a draft beside the named file, which replaces that file only
-// once it is complete, so a full card or a power cut never costs an earlier save.
+// Writes a state file, as a draft that replaces the named file only once it is complete.
 class Serializer : private NonCopyable
 {
 public:
@@ -17,7 +16,7 @@ public:
   // Commits what was written, unless that is nothing or a write failed.
   void close();
 
-  bool isOpen() const { return myFile != nullptr; }
+  bool isOpen() const { return myDraft.has_value(); }
 
   // These throw StateStream::Failure when the bytes cannot be written.
   void writeInt(int value);
@@ -33,7 +32,5 @@ public:
 private:
   void writeBytes(const void* bytes, std::size_t count);
 
-  std::FILE* myFile = nullptr;
-  std::string myFileName;
-  std::string myDraftName; // empty once the draft has become the named file
+  std::optional<DraftFile> myDraft;
 };

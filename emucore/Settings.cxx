@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "common/Text.hxx"
-#include "emucore/OSystem.hxx"
+#include "emucore/ConsoleHost.hxx"
 
 namespace {
 
@@ -121,7 +121,7 @@ std::string withoutOuterSpaces(const std::string& text)
 
 } // namespace
 
-Settings::Settings(OSystem* host) : myHost(host)
+Settings::Settings(ConsoleHost* host) : myHost(host)
 {
   host->myConfig = this;
   for (const auto& setting : defaults)

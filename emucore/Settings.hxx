@@ -4,7 +4,7 @@
 
 #include "common/Array.hxx"
 
-class OSystem;
+class ConsoleHost;
 
 // The emulator's one store of named configuration values, all kept as text. The known keys are
 // registered with their defaults and make up the settings file; any other key may be stored too.
@@ -19,7 +19,7 @@ public:
   };
 
   // Registers the known keys, and itself as the host's settings.
-  explicit Settings(OSystem* host);
+  explicit Settings(ConsoleHost* host);
 
   // An empty store without a host.
   Settings() = default;
@@ -66,7 +66,7 @@ private:
   bool differsFromFile() const;
   std::string filePath() const;
 
-  OSystem* myHost = nullptr;
+  ConsoleHost* myHost = nullptr;
   Common::Array<Setting> myKnownSettings;
   Common::Array<Setting> myExtraSettings;
 };

@@ -6,7 +6,7 @@
 class Deserializer;
 class Serializer;
 
-// The host's sound output, which plays the TIA's audio register writes. The OSystem owns it.
+// The host's sound output, which plays the TIA's audio register writes. The host owns it.
 class Sound : private NonCopyable
 {
 public:

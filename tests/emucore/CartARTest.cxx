@@ -1,7 +1,7 @@
 #include "emucore/M6502.hxx"
+#include "harness/StreamCapture.hxx"
 #include "tests/support/CartridgeRig.hxx"
 #include "tests/support/StateBytes.hxx"
-#include "tests/support/StreamCapture.hxx"
 #include "tests/support/SuperchargerImage.hxx"
 
 namespace {

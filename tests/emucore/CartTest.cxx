@@ -2,10 +2,10 @@
 
 #include "emucore/CartE0.hxx"
 #include "emucore/CartF8.hxx"
+#include "harness/MemoryDevice.hxx"
+#include "harness/StreamCapture.hxx"
 #include "tests/support/CartridgeRig.hxx"
-#include "tests/support/MemoryDevice.hxx"
 #include "tests/support/StateBytes.hxx"
-#include "tests/support/StreamCapture.hxx"
 
 namespace {
 

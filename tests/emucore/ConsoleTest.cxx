@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "emucore/M6502.hxx"
+#include "harness/StandInMachine.hxx"
+#include "harness/StreamCapture.hxx"
 #include "tests/support/PixelRuns.hxx"
-#include "tests/support/StandInMachine.hxx"
 #include "tests/support/StateBytes.hxx"
-#include "tests/support/StreamCapture.hxx"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(Console, GeometryStepsStopAtTheirLimits)
 TEST(Console, PictureChangersReachTheHost)
 {
   StandInMachine machine(blank);
-  RecordingFrameBuffer& display = machine.host.display();
+  RecordingPictureOutput& display = machine.host.display();
 
   const std::pair<const char*, const char*> palettes[] = {
       {"", "original"}, {"", "z26"}, {"", "standard"}, {"Z26", "z26"}, {"junk", "standard"}};

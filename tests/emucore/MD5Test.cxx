@@ -3,7 +3,7 @@
 #include <random>
 
 #include "emucore/MD5.hxx"
-#include "tests/support/TempFolder.hxx"
+#include "harness/TempFolder.hxx"
 
 namespace {
 

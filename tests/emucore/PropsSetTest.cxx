@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "emucore/BuiltinProps.hxx"
-#include "tests/support/StandInHost.hxx"
-#include "tests/support/StreamCapture.hxx"
-#include "tests/support/TempFolder.hxx"
+#include "harness/StandInHost.hxx"
+#include "harness/StreamCapture.hxx"
+#include "harness/TempFolder.hxx"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/StandInHost.hxx"
-#include "tests/support/StreamCapture.hxx"
-#include "tests/support/TempFolder.hxx"
+#include "harness/StandInHost.hxx"
+#include "harness/StreamCapture.hxx"
+#include "harness/TempFolder.hxx"
 
 namespace {
 

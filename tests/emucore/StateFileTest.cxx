@@ -2,9 +2,9 @@
 #include <sys/resource.h>
 
 #include "emucore/M6502High.hxx"
-#include "tests/support/MemoryDevice.hxx"
+#include "harness/MemoryDevice.hxx"
+#include "harness/StreamCapture.hxx"
 #include "tests/support/StateBytes.hxx"
-#include "tests/support/StreamCapture.hxx"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "emucore/System.hxx"
-#include "tests/support/MemoryDevice.hxx"
-#include "tests/support/StreamCapture.hxx"
+#include "harness/MemoryDevice.hxx"
+#include "harness/StreamCapture.hxx"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "emucore/Cart.hxx"
-#include "tests/support/StandInMachine.hxx"
+#include "harness/StandInMachine.hxx"
 
 // No stretch of it is like any other, so what a window shows tells where it points.
 inline Image noiseImage(std::size_t size)

@@ -4,7 +4,7 @@
 
 #include "emucore/M6502High.hxx"
 #include "emucore/M6502Low.hxx"
-#include "tests/support/MemoryDevice.hxx"
+#include "harness/MemoryDevice.hxx"
 
 // A processor on 64 KB of recorded memory, reset and about to run a program at 0x1234.
 template <typename Processor>

@@ -4,8 +4,8 @@
 
 #include "emucore/M6502.hxx"
 #include "emucore/TIARegisters.hxx"
-#include "tests/support/MemoryDevice.hxx"
-#include "tests/support/StandInMachine.hxx"
+#include "harness/MemoryDevice.hxx"
+#include "harness/StandInMachine.hxx"
 
 // A console whose bus the test drives itself, at cycles of its choice, in the processor's place.
 class ScriptedMachine : public StandInMachine

@@ -5,7 +5,7 @@
 #include "emucore/Deserializer.hxx"
 #include "emucore/Serializer.hxx"
 #include "emucore/System.hxx"
-#include "tests/support/TempFolder.hxx"
+#include "harness/TempFolder.hxx"
 
 // State records as strings of bytes, to compare and to damage.
 

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "tests/support/StandInMachine.hxx"
+#include "harness/StandInMachine.hxx"
 
 // One load of an AR image, with correct checksums.
 struct SuperchargerLoad

@@ -2,9 +2,9 @@
 #include <png.h>
 #include <sys/wait.h>
 
-#include "tests/support/StandInMachine.hxx"
+#include "harness/StandInMachine.hxx"
+#include "harness/TempFolder.hxx"
 #include "tests/support/SuperchargerImage.hxx"
-#include "tests/support/TempFolder.hxx"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "emucore/M6502High.hxx"
 #include "emucore/M6502Low.hxx"
-#include "tests/support/MemoryDevice.hxx"
-#include "tests/support/StandInMachine.hxx"
+#include "harness/MemoryDevice.hxx"
+#include "harness/StandInMachine.hxx"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "emucore/Cart.hxx"
 #include "emucore/Deserializer.hxx"
 #include "emucore/Serializer.hxx"
-#include "tests/support/StandInMachine.hxx"
-#include "tests/support/StreamCapture.hxx"
+#include "harness/StandInMachine.hxx"
+#include "harness/StreamCapture.hxx"
 #include "tools/headless-run/FramePng.hxx"
 #include "tools/headless-run/Options.hxx"
 

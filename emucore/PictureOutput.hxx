@@ -5,11 +5,11 @@
 #include "common/NonCopyable.hxx"
 #include "common/Types.hxx"
 
-// The host's picture output, as far as the Console uses it. The OSystem owns it.
-class FrameBuffer : private NonCopyable
+// The host's picture output, as far as the Console uses it. The host owns it.
+class PictureOutput : private NonCopyable
 {
 public:
-  virtual ~FrameBuffer() = default;
+  virtual ~PictureOutput() = default;
 
   // Prepares for a picture of that many screen pixels.
   virtual void setup(const std::string& title, uInt32 width, uInt32 height, bool useAspect) = 0;

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "emucore/Sound.hxx"
-#include "host/FrameBuffer.hxx"
+#include "common/NonCopyable.hxx"
+#include "common/Types.hxx"
 
-class EventHandler;
+class Event;
+class PictureOutput;
 class PropertiesSet;
 class Settings;
+class Sound;
 
-// The application object, as far as the core uses it: the one way from a Console to its host.
-class OSystem : private NonCopyable
+// The one way from a Console to whatever runs it: the application object, or a stand-in.
+class ConsoleHost : private NonCopyable
 {
 public:
-  virtual ~OSystem() = default;
+  virtual ~ConsoleHost() = default;
 
   // The frame rate of the machine just built, by which the host paces its frames.
   virtual void changeFrameRate(uInt32 fps) = 0;
@@ -22,9 +23,10 @@ public:
   // The largest picture, in screen pixels, that the host accepts.
   virtual void queryScreenSize(int& width, int& height) = 0;
 
-  EventHandler* myEvents = nullptr; // registers itself
-  std::unique_ptr<FrameBuffer> myDisplay;
-  std::unique_ptr<Sound> myAudio;
+  virtual Event& events() = 0;
+  virtual PictureOutput& display() = 0;
+  virtual Sound& sound() = 0;
+
   Settings* myConfig = nullptr; // registers itself
   PropertiesSet* myGameProps = nullptr;
   std::string mySettingsFile;

@@ -8,7 +8,7 @@
 #include "emucore/MD5.hxx"
 #include "emucore/Random.hxx"
 #include "emucore/TIA.hxx"
-#include "tests/support/StandInHost.hxx"
+#include "harness/StandInHost.hxx"
 
 using Image = std::vector<uInt8>;
 
@@ -63,7 +63,7 @@ struct StandInMachine
   Console console;
 
 private:
-  OSystem* prepareHost(const SettingValues& settings, uInt32 seed, ScreenSize screen)
+  ConsoleHost* prepareHost(const SettingValues& settings, uInt32 seed, ScreenSize screen)
   {
     host.screen = screen;
     Random::seed(seed);

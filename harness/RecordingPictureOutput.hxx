@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "host/FrameBuffer.hxx"
+#include "emucore/PictureOutput.hxx"
 
 // A picture output without a screen, which remembers what it was told.
-class RecordingFrameBuffer : public FrameBuffer
+class RecordingPictureOutput : public PictureOutput
 {
 public:
   void setup(const std::string&, uInt32 newWidth, uInt32 newHeight, bool) override
