@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 
 #include "emucore/M6502High.hxx"
+#include "emucore/StateStream.hxx"
 #include "harness/MemoryDevice.hxx"
+#include "harness/StandInMachine.hxx"
 #include "harness/StreamCapture.hxx"
 #include "tests/support/StateBytes.hxx"
 
@@ -106,6 +108,20 @@ TEST(StateFile, DamagedFilesAreRefusedWithTheMachineUnchanged)
     EXPECT_EQ(errors.text(), c.blamed ? "Unknown error in load state for "s + c.blamed + "\n" : "")
         << c.damage;
   }
+}
+
+TEST(StateFile, LargestStatesLoadAndALargerFileIsNotOpened)
+{
+  for (const char* type : {"AR", "3E"}) {
+    StandInMachine machine(Image(512 * 1024), {{"type", type}});
+    WholeMachine state{machine.bus()};
+    EXPECT_TRUE(loadRecord(state, savedRecord(state))) << type;
+  }
+
+  TempFolder folder;
+  const std::string slot = folder.write("slot", "");
+  std::filesystem::resize_file(slot, StateStream::maxFileSize + 1);
+  EXPECT_FALSE(Deserializer().open(slot));
 }
 
 TEST(StateFile, FullCardFailsTheSaveAndKeepsTheEarlierOne)
