@@ -43,8 +43,14 @@ const struct
     {TIA::BL, 9, 18, 3},  {TIA::BL, 21, 30, 6}, {TIA::BL, 18, 27, 5},
 };
 
-// A paddle's capacitor charges for this many processor cycles per unit of resistance.
-constexpr double chargeCyclesPerOhm = 0.01904;
+// The processor cycles for which a paddle's capacitor charges: 0.01904 per unit of resistance.
+// In two parts, so that it stays within 32 bits.
+Int32 chargeCycles(Int32 resistance)
+{
+  constexpr Int32 cycles = 119;
+  constexpr Int32 perOhms = 6250;
+  return resistance / perOhms * cycles + resistance % perOhms * cycles / perOhms;
+}
 
 constexpr int ballDelay = 2; // in myVerticalDelay
 
@@ -96,8 +102,8 @@ uInt8 TIA::readPot(Controller::Port port, Controller::Pot pot) const
     return 0x80;
   if (resistance == Controller::openCircuit || myPotsGrounded)
     return 0;
-  const Int64 chargeCycles = static_cast<Int32>(resistance * chargeCyclesPerOhm);
-  return myPotsReleasedCycle + chargeCycles < static_cast<Int32>(mySystem->cycleCount()) ? 0x80 : 0;
+  const Int64 chargedCycle = Int64(myPotsReleasedCycle) + chargeCycles(resistance);
+  return chargedCycle < static_cast<Int32>(mySystem->cycleCount()) ? 0x80 : 0;
 }
 
 uInt8 TIA::readTrigger(Controller::Port port) const

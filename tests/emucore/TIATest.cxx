@@ -103,6 +103,22 @@ TEST(TIA, PaddleChargesInProportionToItsResistanceAcrossFrames)
   EXPECT_EQ(machine.readAt(905, INPT2), 0x00);
 }
 
+TEST(TIA, PaddleChargeTimeIsRoundedDownOverTheWholeRange)
+{
+  const struct
+  {
+    Int32 resistance;
+    uInt32 cycles;
+  } cases[] = {{53, 1}, {6249, 118}, {6250, 119}, {1000000, 19040}, {0x7FFFFFFE, 40888088}};
+
+  for (const auto& test : cases) {
+    ScriptedMachine machine({{"lc", "paddles"}});
+    machine.host.events().set(Event::Paddle0Pot, test.resistance);
+    EXPECT_EQ(machine.readAt(test.cycles, INPT0), 0x00) << test.resistance;
+    EXPECT_EQ(machine.readAt(test.cycles + 1, INPT0), 0x80) << test.resistance;
+  }
+}
+
 TEST(TIA, UndrivenBitsKeepTheLastBusValue)
 {
   ScriptedMachine machine;
