@@ -30,22 +30,6 @@ bool M6502::load(Deserializer& in)
   return StateRecord::load(in, name(), [this](StateRecord& record) { listState(record); });
 }
 
-uInt8 M6502::packStatus() const
-{
-  return N << 7 | V << 6 | 0x20 | B << 4 | D << 3 | I << 2 | !nonZero << 1 | C;
-}
-
-void M6502::unpackStatus(uInt8 status)
-{
-  N = status & 0x80;
-  V = status & 0x40;
-  B = status & 0x10;
-  D = status & 0x08;
-  I = status & 0x04;
-  nonZero = !(status & 0x02);
-  C = status & 0x01;
-}
-
 void M6502::listState(StateRecord& record)
 {
   for (uInt8* reg : {&A, &X, &Y, &SP, &IR})

@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "common/NonCopyable.hxx"
-#include "common/Types.hxx"
+#include "emucore/M6502Registers.hxx"
 
 class Deserializer;
 class Serializer;
@@ -11,8 +11,9 @@ class StateRecord;
 class System;
 
 // The 6502-family processor without its interpreter: registers, run flags, reset and interrupts.
-// The System owns it and the TIA runs it, a frame at a time.
-class M6502 : private NonCopyable
+// The System owns it and the TIA runs it, a frame at a time. The registers are up to date between
+// calls of execute(), not during one.
+class M6502 : public M6502Registers, private NonCopyable
 {
 public:
   enum RunFlag : uInt8
@@ -68,24 +69,7 @@ public:
   uInt32 addressChangeCount() const { return myAddressChangeCount; }
   uInt32 addressChangesSince(uInt32 mark) const { return myAddressChangeCount - mark; }
 
-  uInt8 packStatus() const;
-  void unpackStatus(uInt8 status);
-
   static AddressingMode addressingMode(uInt8 opcode) { return addressingModeTable[opcode]; }
-
-  uInt8 A = 0;
-  uInt8 X = 0;
-  uInt8 Y = 0;
-  uInt8 SP = 0;
-  uInt8 IR = 0; // the last opcode fetched
-  uInt16 PC = 0;
-  bool N = false;
-  bool V = false;
-  bool B = false;
-  bool D = false;
-  bool I = false;
-  bool nonZero = true; // the inverse of the Z flag
-  bool C = false;
 
 protected:
   static constexpr uInt16 stackPage = 0x0100;
@@ -95,8 +79,9 @@ protected:
 
   virtual void listState(StateRecord& record);
 
-  // Serves at most one pending request and drops the rest.
-  void handleInterrupt();
+  // execute() with one of the two timings; M6502Interpreter.hxx defines it.
+  template <bool CycleExact>
+  bool run(uInt32 instructions);
 
   uInt8 myRunFlags = 0;
   System* mySystem = nullptr;
@@ -106,6 +91,12 @@ protected:
   uInt16 myPreviousAddress = 0;
 
 private:
+  friend class M6502Bus;
+  template <bool CycleExact>
+  friend class M6502Interpreter;
+
+  // Serves at most one pending request and drops the rest.
+  void handleInterrupt();
   void enterInterrupt(uInt16 vector);
   void jumpThrough(uInt16 vector);
 };

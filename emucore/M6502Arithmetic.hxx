@@ -1,12 +1,12 @@
 #pragma once
 
-#include "emucore/M6502.hxx"
+#include "emucore/M6502Registers.hxx"
 
 // What the instructions compute and which flags they set, apart from any bus access or timing.
-class M6502Arithmetic : public M6502
+class M6502Arithmetic : public M6502Registers
 {
 protected:
-  using M6502::M6502;
+  explicit M6502Arithmetic(const M6502Registers& registers) : M6502Registers(registers) {}
 
   // Sets N and Z from a result and hands it on.
   uInt8 tested(uInt8 result)
@@ -65,9 +65,31 @@ protected:
       addBinary(~value);
   }
 
-  // The undocumented anc and arr.
-  void andIntoCarry(uInt8 value);
-  void andRotateRight(uInt8 value);
+  // The undocumented anc.
+  void andIntoCarry(uInt8 value)
+  {
+    bitAnd(value);
+    C = N;
+  }
+
+  // The undocumented arr.
+  void andRotateRight(uInt8 value)
+  {
+    const uInt8 masked = A & value;
+    A = rotateRight(masked);
+    V = (masked ^ A) & 0x40;
+    if (!D) {
+      C = A & 0x40;
+      return;
+    }
+
+    // The adder's decimal correction acts on the rotated byte but is decided by the unrotated one.
+    if ((masked & 0x0F) + (masked & 0x01) > 5)
+      A = (A & 0xF0) | ((A + 6) & 0x0F);
+    C = (masked & 0xF0) + (masked & 0x10) > 0x50;
+    if (C)
+      A += 0x60;
+  }
 
 private:
   void addBinary(uInt8 value)
@@ -77,8 +99,35 @@ private:
     acceptSum(value, sum);
   }
 
-  void addDecimal(uInt8 value);
-  void subtractDecimal(uInt8 value);
+  // The chip corrects each digit by itself, so digits above 9 have definite results, which games
+  // rely on. Z is taken before any correction, N and V between that of the low and of the high
+  // digit.
+  void addDecimal(uInt8 value)
+  {
+    const uInt8 binarySum = A + value + C;
+    int low = (A & 0x0F) + (value & 0x0F) + C;
+    if (low > 9)
+      low = ((low + 6) & 0x0F) + 0x10;
+    const int sum = (A & 0xF0) + (value & 0xF0) + low;
+
+    acceptSum(value, sum);
+    nonZero = binarySum != 0;
+    C = sum >= 0xA0;
+    if (C)
+      A += 0x60;
+  }
+
+  // Only the result is corrected: all the flags are those of the binary subtraction.
+  void subtractDecimal(uInt8 value)
+  {
+    int low = (A & 0x0F) - (value & 0x0F) - !C;
+    if (low < 0)
+      low = ((low - 6) & 0x0F) - 0x10;
+    const int difference = (A & 0xF0) - (value & 0xF0) + low;
+
+    addBinary(~value);
+    A = difference < 0 ? difference - 0x60 : difference;
+  }
 
   void acceptSum(uInt8 value, uInt8 result)
   {

@@ -1,10 +1,11 @@
 #include "emucore/M6502High.hxx"
 
+#include "emucore/M6502Interpreter.hxx"
 #include "emucore/StateRecord.hxx"
 
-INLINE_ALL_CALLS bool M6502High::execute(uInt32 instructions)
+bool M6502High::execute(uInt32 instructions)
 {
-  return run(instructions);
+  return run<true>(instructions);
 }
 
 void M6502High::listState(StateRecord& record)

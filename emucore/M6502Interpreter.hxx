@@ -1,10 +1,10 @@
 #pragma once
 
 #include "emucore/M6502Arithmetic.hxx"
-#include "emucore/System.hxx"
+#include "emucore/M6502Bus.hxx"
 
-// For execute(), so that no access costs a call however large the opcode switch is. With the
-// sanitizers' checks inlined as well, it would take minutes to compile.
+// So that plain memory never costs a call, however large the opcode switch is. With the sanitizers'
+// checks inlined as well, it would take minutes to compile.
 #ifdef __SANITIZE_ADDRESS__
 #define INLINE_ALL_CALLS
 #else
@@ -14,32 +14,36 @@
 // The instruction set, written once for both interpreters. They differ only in their timing:
 // cycle-exact makes every access of the real chip and counts a cycle on each; the other adds an
 // instruction's cycles at once and leaves out most accesses whose value is thrown away.
+//
+// An interpreter is a local variable with its own copy of the registers, and all its functions are
+// inlined. As its address goes nowhere, the compiler can keep its members in machine registers.
 template <bool CycleExact>
-class M6502Interpreter : public M6502Arithmetic
+class M6502Interpreter : private M6502Arithmetic
 {
-protected:
-  using M6502Arithmetic::M6502Arithmetic;
-
-  bool run(uInt32 instructions)
+public:
+  // Runs at least one instruction, and on until a run flag is raised. Answers how many are left.
+  INLINE_ALL_CALLS static uInt32 runUntilFlagged(M6502& processor, uInt32 instructions)
   {
-    myRunFlags &= FaultHalted;
-    if (myRunFlags)
-      return false;
-
-    for (; instructions != 0; --instructions) {
-      step();
-      if (__builtin_expect(myRunFlags != 0, 0)) {
-        handleInterrupt();
-        if (myRunFlags & StopRequested)
-          return true;
-        if (myRunFlags & FaultHalted)
-          return false;
-      }
-    }
-    return true;
+    M6502Interpreter interpreter(processor);
+    do
+      interpreter.step();
+    while (--instructions != 0 && processor.myRunFlags == 0);
+    interpreter.handBack();
+    return instructions;
   }
 
 private:
+  using Mode = M6502::AddressingMode;
+  static constexpr Mode Absolute = M6502::Absolute;
+  static constexpr Mode AbsoluteX = M6502::AbsoluteX;
+  static constexpr Mode AbsoluteY = M6502::AbsoluteY;
+  static constexpr Mode Immediate = M6502::Immediate;
+  static constexpr Mode IndirectX = M6502::IndirectX;
+  static constexpr Mode IndirectY = M6502::IndirectY;
+  static constexpr Mode Zero = M6502::Zero;
+  static constexpr Mode ZeroX = M6502::ZeroX;
+  static constexpr Mode ZeroY = M6502::ZeroY;
+
   enum Use
   {
     Reading,
@@ -56,24 +60,29 @@ private:
     Decrement
   };
 
-  void countAccess(uInt16 address)
+  explicit M6502Interpreter(M6502& processor)
+      : M6502Arithmetic(processor), myProcessor(processor), myBus(processor)
   {
-    myAddressChangeCount += address != myPreviousAddress;
-    myPreviousAddress = address;
-    if constexpr (CycleExact)
-      mySystem->addCycles(myCycleMultiplier);
+  }
+
+  void handBack()
+  {
+    static_cast<M6502Registers&>(myProcessor) = *this;
+    myBus.handBack();
   }
 
   uInt8 read(uInt16 address)
   {
-    countAccess(address);
-    return mySystem->peek(address);
+    if constexpr (CycleExact)
+      myBus.addCycles(1);
+    return myBus.read(address);
   }
 
   void write(uInt16 address, uInt8 value)
   {
-    countAccess(address);
-    mySystem->poke(address, value);
+    if constexpr (CycleExact)
+      myBus.addCycles(1);
+    myBus.write(address, value);
   }
 
   // A cycle that the cycle table includes, spent on a read whose value is thrown away.
@@ -89,7 +98,7 @@ private:
     if constexpr (CycleExact)
       read(address);
     else
-      mySystem->addCycles(myCycleMultiplier);
+      myBus.addCycles(1);
   }
 
   // The second cycle of a one-byte instruction.
@@ -132,7 +141,7 @@ private:
     return sum;
   }
 
-  template <AddressingMode mode, Use use>
+  template <Mode mode, Use use>
   uInt16 effectiveAddress()
   {
     if constexpr (mode == Immediate)
@@ -151,20 +160,20 @@ private:
       return indexed<use>(readPointer(fetch()), Y);
   }
 
-  template <AddressingMode mode>
+  template <Mode mode>
   uInt8 operand()
   {
     return read(effectiveAddress<mode, Reading>());
   }
 
-  template <AddressingMode mode>
+  template <Mode mode>
   void store(uInt8 value)
   {
     write(effectiveAddress<mode, Writing>(), value);
   }
 
   // The undocumented sh family, whose value is mixed with the address's high byte plus one.
-  template <AddressingMode mode>
+  template <Mode mode>
   void storeAndHigh(uInt8 value)
   {
     const uInt16 address = effectiveAddress<mode, Writing>();
@@ -184,7 +193,7 @@ private:
   }
 
   // Read-modify-write. Answers the result, which the undocumented combinations go on to use.
-  template <AddressingMode mode, Change change>
+  template <Mode mode, Change change>
   uInt8 modify()
   {
     const uInt16 address = effectiveAddress<mode, Writing>();
@@ -196,13 +205,13 @@ private:
     return result;
   }
 
-  void push(uInt8 value) { write(stackPage + SP--, value); }
-  uInt8 pull() { return read(stackPage + ++SP); }
+  void push(uInt8 value) { write(M6502::stackPage + SP--, value); }
+  uInt8 pull() { return read(M6502::stackPage + ++SP); }
 
   // An instruction's first pull spends a cycle on the old top of the stack.
   uInt8 pullFirst()
   {
-    read(stackPage + SP);
+    read(M6502::stackPage + SP);
     return pull();
   }
 
@@ -227,7 +236,7 @@ private:
   void callSubroutine()
   {
     const uInt8 low = fetch();
-    read(stackPage + SP);
+    read(M6502::stackPage + SP);
     pushProgramCounter();
     PC = low | read(PC) << 8;
   }
@@ -253,20 +262,20 @@ private:
     pushProgramCounter();
     push(packStatus());
     I = true;
-    PC = readPointer(irqVector);
+    PC = readPointer(M6502::irqVector);
   }
 
   void jam()
   {
     if constexpr (!CycleExact)
-      myRunFlags |= FaultHalted;
+      myProcessor.myRunFlags |= M6502::FaultHalted;
   }
 
   void step()
   {
     const uInt8 opcode = IR = fetch();
     if constexpr (!CycleExact)
-      mySystem->addCycles(myOpcodeCycles[opcode]);
+      myProcessor.mySystem->addCycles(myProcessor.myOpcodeCycles[opcode]);
 
     // clang-format off
     switch (opcode) {
@@ -544,4 +553,20 @@ private:
     }
     // clang-format on
   }
+
+  M6502& myProcessor;
+  M6502Bus myBus;
 };
+
+template <bool CycleExact>
+bool M6502::run(uInt32 instructions)
+{
+  myRunFlags &= FaultHalted;
+  while (instructions != 0 && myRunFlags == 0) {
+    instructions = M6502Interpreter<CycleExact>::runUntilFlagged(*this, instructions);
+    handleInterrupt();
+    if (myRunFlags & StopRequested)
+      return true;
+  }
+  return myRunFlags == 0;
+}

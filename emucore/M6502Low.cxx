@@ -1,6 +1,8 @@
 #include "emucore/M6502Low.hxx"
 
-INLINE_ALL_CALLS bool M6502Low::execute(uInt32 instructions)
+#include "emucore/M6502Interpreter.hxx"
+
+bool M6502Low::execute(uInt32 instructions)
 {
-  return run(instructions);
+  return run<false>(instructions);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "emucore/M6502Interpreter.hxx"
+#include "emucore/M6502.hxx"
 
 // The fast interpreter: a device sees the cycle count as of the end of the instruction.
-class M6502Low : public M6502Interpreter<false>
+class M6502Low : public M6502
 {
 public:
-  explicit M6502Low(uInt32 cycleMultiplier) : M6502Interpreter(cycleMultiplier) {}
+  explicit M6502Low(uInt32 cycleMultiplier) : M6502(cycleMultiplier) {}
 
   const char* name() const override { return "M6502Low"; }
   bool execute(uInt32 instructions) override;

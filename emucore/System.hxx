@@ -18,11 +18,28 @@ class System : private NonCopyable
 {
 public:
   // Plain memory is reached through the two pointers; where one is null, the device answers.
-  struct PageAccess
+  // Aligned so that indexing the table takes a shift, not a multiplication.
+  struct alignas(4 * sizeof(void*)) PageAccess
   {
     uInt8* readBase;
     uInt8* writeBase;
     Device* device;
+  };
+
+  // Finds an address's page and its place there. Whoever makes many accesses keeps a copy, which
+  // sees every later setPageAccess().
+  struct PageFinder
+  {
+    const PageAccess& pageOf(uInt16 address) const
+    {
+      return pages[(address & busMask) >> pageBits];
+    }
+    uInt32 offsetOf(uInt16 address) const { return address & offsetMask; }
+
+    const PageAccess* pages;
+    uInt32 busMask;
+    uInt32 pageBits;
+    uInt32 offsetMask;
   };
 
   // A bus of n address bits with pages of m bits.
@@ -86,6 +103,11 @@ public:
   M6502* processor() const { return myProcessor.get(); }
   TIA* tiaDevice() const { return myTIADevice; }
   uInt8 busValue() const { return myBusValue; }
+  void setBusValue(uInt8 value) { myBusValue = value; }
+  PageFinder pageFinder() const
+  {
+    return {myPageTable.data(), myBusMask, myPageBits, myPageOffsetMask};
+  }
   uInt16 pageBits() const { return myPageBits; }
   uInt16 pageOffsetMask() const { return myPageOffsetMask; }
 
@@ -99,10 +121,7 @@ public:
   bool restoreState(const std::string& md5, Deserializer& in);
 
 private:
-  const PageAccess& pageOf(uInt16 address) const
-  {
-    return myPageTable[uInt32(address & myBusMask) >> myPageBits];
-  }
+  const PageAccess& pageOf(uInt16 address) const { return pageFinder().pageOf(address); }
 
   uInt8* directByte(uInt16 address) const;
   void listMachineRecords(StateRecord& file);

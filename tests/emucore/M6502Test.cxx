@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/support/ProcessorRig.hxx"
 #include "tests/support/StateBytes.hxx"
 
@@ -104,6 +106,26 @@ TEST(M6502, JamIsOneCycleWhenCycleExactAndHaltsTheFastInterpreterUntilReset)
   EXPECT_EQ(low.bus.cycleCount(), 2u);
   low.bus.reset();
   EXPECT_TRUE(low.cpu.execute(0));
+}
+
+// Plain memory and devices are reached by different ways, and only a device can record a trace.
+TYPED_TEST(M6502Test, PlainMemoryCountsAndComputesAsADeviceDoes)
+{
+  for (int opcode = 0; opcode < 256; ++opcode) {
+    const auto outcome = [opcode](MemoryDevice::Mapping mapping) {
+      System bus(13, 6);
+      M6502& cpu = attachNew<TypeParam>(bus, 3);
+      auto& memory = attachNew<MemoryDevice>(bus, 0x2000, mapping);
+      std::generate(memory.bytes.begin(), memory.bytes.end(), std::minstd_rand(opcode + 1));
+      bus.reset();
+      memory.bytes[cpu.PC & 0x1FFF] = opcode;
+      cpu.execute(1);
+      cpu.execute(3);
+      return std::tuple(savedRecord(cpu), cpu.addressChangeCount(), bus.cycleCount(),
+                        bus.busValue(), memory.bytes);
+    };
+    ASSERT_TRUE(outcome(MemoryDevice::Direct) == outcome(MemoryDevice::Recorded)) << opcode;
+  }
 }
 
 TEST(M6502, RepeatedAddressesAreNoChangeAndTheCountMayWrap)
