@@ -204,7 +204,6 @@ private:
   bool myColourLoss = false; // a PAL television shows a frame after an odd line count in grey
   bool myFrameInProgress = false;
 
-  uInt8 myFrameBuffers[2][pixelsPerLine * maxHeight] = {};
   uInt8* myFramePixels = myFrameBuffers[0];
   uInt8* myPriorFramePixels = myFrameBuffers[1];
   uInt8* myDrawPosition = myFramePixels;
@@ -265,4 +264,7 @@ private:
   int myStarfieldStep = 0;
   std::array<bool, 6> myObjectEnabled = {};
   bool myFrameDimmed = false;
+
+  // Last, so that the other members lie within the 32 KB that one MIPS instruction reaches.
+  uInt8 myFrameBuffers[2][pixelsPerLine * maxHeight] = {};
 };

@@ -129,7 +129,7 @@ void TIA::stepStarfield()
 
 // The drawing loop for one combination of movable objects; the tests for the others compile away.
 // It goes by playfield pixels, which are four wide, and stores one in a single word unless a
-// movable object touches it.
+// movable object touches it. The halves of the line go separately: their colours may differ.
 template <uInt8 Movables>
 void TIA::drawObjects(int x, const int end)
 {
@@ -157,20 +157,22 @@ void TIA::drawObjects(int x, const int end)
   };
   const auto fourPixels = [&x](const uInt8* mask) { return fourAt(mask + x); };
   const auto onePixel = [&x](const uInt8* mask) { return mask[x]; };
+  const auto onPlayfield = [&] { return (playfield & playfieldMask[x]) != 0; };
 
   while (x < end) {
-    const Colour* const choice = &myColourChoice[x >= pixelsPerLine / 2][scorePriority];
-    const int background = (playfield & playfieldMask[x]) ? PFBit : 0;
-    const int groupEnd = std::min((x | 3) + 1, end);
+    const bool rightHalf = x >= pixelsPerLine / 2;
+    const int halfEnd = rightHalf ? end : std::min(end, pixelsPerLine / 2);
+    const Colour* const choice = &myColourChoice[rightHalf][scorePriority];
 
-    if (groupEnd - x == 4 && !movablesIn(fourPixels)) {
-      storeFour(out, myColours[choice[background]]);
-      out += 4;
-      x += 4;
-      continue;
+    if (x % 4 == 0) {
+      const uInt32 backgroundColour = myColours[choice[0]];
+      const uInt32 playfieldColour = myColours[choice[PFBit]];
+      for (; x + 4 <= halfEnd && !movablesIn(fourPixels); x += 4, out += 4)
+        storeFour(out, onPlayfield() ? playfieldColour : backgroundColour);
     }
-    for (; x < groupEnd; ++x) {
-      const int objects = background | movablesIn(onePixel);
+
+    for (const int groupEnd = std::min((x | 3) + 1, halfEnd); x < groupEnd; ++x) {
+      const int objects = (onPlayfield() ? PFBit : 0) | movablesIn(onePixel);
       *out++ = myColours[choice[objects]];
       collisions |= collisionBits[objects];
     }
