@@ -18,7 +18,7 @@ protected:
   {
     folder.write("image", std::string(image.begin(), image.end()));
     const std::string command =
-        "cd '" + folder.path("") + "' && '" HEADLESS_RUN "' " + arguments + " >out 2>err";
+        "cd '" + folder.path("") + "' && " HEADLESS_RUN " " + arguments + " >out 2>err";
     const int status = std::system(command.c_str());
     output = readFile(folder.path("out"));
     errors = readFile(folder.path("err"));
