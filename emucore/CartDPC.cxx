@@ -186,9 +186,12 @@ void CartridgeDPC::updateFlag(int fetcher)
     myFetcherFlag[fetcher] = 0x00;
 }
 
+// A shift register that runs through every value but 0, which only a state file can bring.
 uInt8 CartridgeDPC::stepRandom()
 {
-  myRandomValue = myRandomValue << 1 | (1 << (myRandomValue & 0x0F) & 0x69);
+  const uInt8 old = myRandomValue;
+  const int feedback = (old >> 7 ^ old >> 5 ^ old >> 4 ^ old >> 3) & 1;
+  myRandomValue = old == 0 ? 1 : old << 1 | feedback;
   return myRandomValue;
 }
 

@@ -12,10 +12,12 @@ bool Deserializer::open(const std::string& fileName)
   struct stat status;
   if (stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
     return false;
+  if (status.st_size > StateStream::maxFileSize)
+    return false;
   try {
     myBytes.resize(status.st_size);
-  } catch (const std::exception&) {
-    return false; // too large for memory, so not one of our states
+  } catch (const std::bad_alloc&) {
+    return false;
   }
 
   std::ifstream file(fileName, std::ios::binary);

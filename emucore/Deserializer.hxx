@@ -12,6 +12,7 @@ class Deserializer : private NonCopyable
 public:
   virtual ~Deserializer() = default;
 
+  // Refuses, without reading it, a file that is too large to be a state.
   bool open(const std::string& fileName);
   void close();
   bool isOpen() const { return myOpen; }

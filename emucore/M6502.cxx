@@ -5,25 +5,6 @@
 #include "emucore/StateRecord.hxx"
 #include "emucore/System.hxx"
 
-namespace {
-
-template <typename Rule>
-constexpr std::array<uInt8, 256> byteTable(Rule rule)
-{
-  std::array<uInt8, 256> table{};
-  for (int i = 0; i < 256; ++i)
-    table[i] = rule(i);
-  return table;
-}
-
-} // namespace
-
-const std::array<uInt8, 256> M6502::bcdToBinary =
-    byteTable([](int i) { return (i >> 4) * 10 + (i & 0x0F); });
-
-const std::array<uInt8, 256> M6502::binaryToBcd =
-    byteTable([](int i) { return (i % 100 / 10) << 4 | i % 10; });
-
 M6502::M6502(uInt32 cycleMultiplier) : myCycleMultiplier(cycleMultiplier)
 {
   for (int opcode = 0; opcode < 256; ++opcode)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <iosfwd>
 
 #include "common/NonCopyable.hxx"
@@ -40,10 +39,6 @@ public:
     ZeroX,
     ZeroY
   };
-
-  // Digits above 9 are not rejected: they simply weigh 10 to 15.
-  static const std::array<uInt8, 256> bcdToBinary;
-  static const std::array<uInt8, 256> binaryToBcd;
 
   // By opcode. The cycles leave out the extras for crossed pages and taken branches.
   static const uInt32 baseCycleTable[256];

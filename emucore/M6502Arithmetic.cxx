@@ -24,20 +24,31 @@ void M6502Arithmetic::andRotateRight(uInt8 value)
     A += 0x60;
 }
 
+// The chip corrects each digit by itself, so digits above 9 have definite results, which games rely
+// on. Z is taken before any correction, N and V between that of the low and of the high digit.
 void M6502Arithmetic::addDecimal(uInt8 value)
 {
-  const int sum = bcdToBinary[A] + bcdToBinary[value] + C;
-  C = sum > 99;
-  acceptSum(value, binaryToBcd[sum & 0xFF]);
+  const uInt8 binarySum = A + value + C;
+  int low = (A & 0x0F) + (value & 0x0F) + C;
+  if (low > 9)
+    low = ((low + 6) & 0x0F) + 0x10;
+  const int sum = (A & 0xF0) + (value & 0xF0) + low;
+
+  acceptSum(value, sum);
+  nonZero = binarySum != 0;
+  C = sum >= 0xA0;
+  if (C)
+    A += 0x60;
 }
 
+// Only the result is corrected: all the flags are those of the binary subtraction.
 void M6502Arithmetic::subtractDecimal(uInt8 value)
 {
-  const int borrow = !C;
-  int difference = bcdToBinary[A] - bcdToBinary[value] - borrow;
-  if (difference < 0)
-    difference += 100;
-  C = A >= value + borrow;
-  // Digits above 9 can leave the difference negative even now; the mask keeps it in the table.
-  acceptSum(value, binaryToBcd[difference & 0xFF]);
+  int low = (A & 0x0F) - (value & 0x0F) - !C;
+  if (low < 0)
+    low = ((low - 6) & 0x0F) - 0x10;
+  const int difference = (A & 0xF0) - (value & 0xF0) + low;
+
+  addBinary(~value);
+  A = difference < 0 ? difference - 0x60 : difference;
 }

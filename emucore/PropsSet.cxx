@@ -3,7 +3,9 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "common/DraftFile.hxx"
 #include "emucore/BuiltinProps.hxx"
 #include "emucore/ConsoleHost.hxx"
 #include "emucore/Settings.hxx"
@@ -91,13 +93,16 @@ void PropertiesSet::load(const std::string& fileName, bool mark)
 
 bool PropertiesSet::save(const Properties& properties, const std::string& fileName)
 {
-  std::ofstream out(fileName);
-  if (!out)
+  DraftFile draft(fileName);
+  if (!draft.stream())
     return false;
   insert(properties, true);
+
+  std::ostringstream out;
   writeTo(out);
-  out.close();
-  return !out.fail();
+  const std::string text = out.str();
+  std::fwrite(text.data(), 1, text.size(), draft.stream());
+  return draft.commit();
 }
 
 void PropertiesSet::writeTo(std::ostream& out) const

@@ -25,7 +25,8 @@ public:
   // Inserts every complete record of a properties file, if there is one.
   void load(const std::string& fileName, bool mark);
 
-  // Inserts the record, marked, and writes the marked records to the file.
+  // Inserts the record, marked, and writes the marked records to the file. On failure the file
+  // stays as it was.
   bool save(const Properties& properties, const std::string& fileName);
 
   void writeTo(std::ostream& out) const;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/DraftFile.hxx"
 #include "common/Text.hxx"
 #include "emucore/ConsoleHost.hxx"
 
@@ -153,12 +154,11 @@ void Settings::saveToFile()
   if (!differsFromFile())
     return;
 
-  std::ofstream out(filePath());
+  std::ostringstream out;
   out << fileHeading;
   for (int i = 0; i < myKnownSettings.size(); ++i)
     out << myKnownSettings[i].key << " = " << myKnownSettings[i].value << '\n';
-  out.close();
-  if (!out)
+  if (!replaceFile(filePath(), out.str()))
     std::cout << "Error: Couldn't save settings file\n";
 }
 

@@ -11,6 +11,10 @@ namespace StateStream {
 constexpr uInt32 trueWord = 0xFAB1FAB2;
 constexpr uInt32 falseWord = 0xBAD1BAD2;
 
+// No state is larger. The largest is a little over 2 MB: the AR scheme stores its whole image, of
+// up to 512 KB, at a word for each byte.
+constexpr Int32 maxFileSize = 2304 * 1024;
+
 // A value could not be written or read. StateRecord turns this into a failed save or load.
 struct Failure : std::runtime_error
 {

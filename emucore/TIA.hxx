@@ -165,7 +165,9 @@ private:
   void selectBallMask();
   void selectPlayfieldMask();
   void selectMovableMasks();
+  void selectLineStartMasks();
   void catchUp(int targetClock);
+  void enterWindow();
   void drawStretch(int firstClock, int clocks);
   void finishLine();
   void stepStarfield();

@@ -57,9 +57,19 @@ void TIA::selectMovableMasks()
   selectBallMask();
 }
 
+// A new line takes up a late change of reflection, and shows the copies that a reset had hidden.
+void TIA::selectLineStartMasks()
+{
+  selectPlayfieldMask();
+  selectPlayerMask(0);
+  selectPlayerMask(1);
+}
+
 void TIA::catchUp(int targetClock)
 {
   const int endClock = std::min(targetClock, myDisplayEndClock);
+  if (myDrawnToClock == myDisplayStartClock && myDrawnToClock < endClock)
+    enterWindow();
   while (myDrawnToClock < endClock) {
     const int wanted = endClock - myDrawnToClock;
     const int clocks = std::min(wanted, myLineClocksLeft);
@@ -69,6 +79,15 @@ void TIA::catchUp(int targetClock)
     if (wanted > clocks)
       finishLine();
   }
+}
+
+// The lines outside the window are not drawn, so what would have ended with them ends here.
+void TIA::enterWindow()
+{
+  selectLineStartMasks();
+  // Of the HMOVEs above, only one on the very last cycle blanks this line.
+  if (myLastHmoveClock < myDisplayStartClock - clocksPerCycle)
+    myHmoveBlankPending = false;
 }
 
 // Draws some clocks of one line. Those left of the window are skipped, collisions and all.
@@ -93,9 +112,7 @@ void TIA::finishLine()
   // Back over the pixels right of the window, which the next row overwrites.
   myDrawPosition -= pixelsPerLine - myWindowX - myWindowWidth;
 
-  selectPlayfieldMask();
-  selectPlayerMask(0);
-  selectPlayerMask(1);
+  selectLineStartMasks();
   if (myStarfieldOn)
     stepStarfield();
 }

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "tests/support/CartridgeRig.hxx"
+#include "tests/support/StateBytes.hxx"
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST(CartridgeDPC, FetchersAndRandomNumbersAnswerInSequence)
     {"voices 5 and 7 make 10",
      {{CounterHigh + 5, 0x10}, {CounterHigh + 6, 0x10}, {CounterHigh + 7, 0x10}, {Top + 6, 9}},
      {{Flag + 5, 0xFF}, {Flag + 6, 0}, {Flag + 7, 0xFF}, {Amplitude, 10}}},
-    {"random numbers", {}, {{0x1000, 2}, {0x1003, 4}, {0x1000, 8}, {0x1000, 0x10}, {0x1000, 0x21}}},
+    {"random numbers", {}, {{0x1000, 2}, {0x1003, 4}, {0x1000, 8}, {0x1000, 0x11}, {0x1000, 0x23}}},
     {"every write steps them, and one register resets them",
      {{0x1800, 0}, {0x1070, 0}, {0x1800, 0}}, {{0x1000, 4}}},
   };
@@ -36,6 +39,21 @@ TEST(CartridgeDPC, FetchersAndRandomNumbersAnswerInSequence)
     for (const auto& read : c.reads)
       EXPECT_EQ(rig.read(read.first), read.second) << c.name << ", read " << &read - &c.reads[0];
   }
+}
+
+TEST(CartridgeDPC, RandomNumbersTakeAll255ValuesEvenFromARestoredZero)
+{
+  constexpr int randomValueWord = 41;
+  CartridgeRig rig("DPC", 10240);
+  const std::string record = savedRecord(rig.cart());
+  ASSERT_EQ(wordOf(record, randomValueWord), 1);
+  ASSERT_TRUE(loadRecord(rig.cart(), withWord(record, randomValueWord, 0)));
+
+  std::set<int> values;
+  for (int i = 0; i < 255; ++i)
+    values.insert(rig.read(0x1000));
+  EXPECT_EQ(values.size(), 255u);
+  EXPECT_EQ(values.count(0), 0u);
 }
 
 TEST(CartridgeDPC, ProgramBanksShowAboveTheReadRegisters)

@@ -151,23 +151,30 @@ const ResultCase resultCases[] = {
   //        A     X     Y     SP    flags  operand    A     X     Y     SP    flags    operand
   {"ADC",  {0x7F, 1,    2,    0xF0, C,     0x00},    {0x80, 1,    2,    0xF0, N|V,     0x00}},
   {"ADC",  {0x80, 1,    2,    0xF0, 0,     0x80},    {0x00, 1,    2,    0xF0, V|Z|C,   0x80}},
-  {"ADC",  {0x58, 1,    2,    0xF0, D|C,   0x46},    {0x05, 1,    2,    0xF0, D|C,     0x46}},
-  {"ADC",  {0x99, 1,    2,    0xF0, D,     0x01},    {0x00, 1,    2,    0xF0, D|Z|C,   0x01}},
-  {"ADC",  {0xFF, 1,    2,    0xF0, D|C,   0xFF},    {0x75, 1,    2,    0xF0, D|V|C,   0xFF}},
+  {"ADC",  {0x58, 1,    2,    0xF0, D|C,   0x46},    {0x05, 1,    2,    0xF0, D|N|V|C, 0x46}},
+  {"ADC",  {0x99, 1,    2,    0xF0, D,     0x01},    {0x00, 1,    2,    0xF0, D|N|C,   0x01}},
+  {"ADC",  {0x99, 1,    2,    0xF0, D|C,   0x66},    {0x66, 1,    2,    0xF0, D|Z|C,   0x66}},
+  {"ADC",  {0x79, 1,    2,    0xF0, D|C,   0x00},    {0x80, 1,    2,    0xF0, D|N|V,   0x00}},
+  {"ADC",  {0x0F, 1,    2,    0xF0, D,     0x0F},    {0x14, 1,    2,    0xF0, D,       0x0F}},
+  {"ADC",  {0xFF, 1,    2,    0xF0, D|C,   0xFF},    {0x55, 1,    2,    0xF0, D|N|C,   0xFF}},
   {"SBC",  {0x80, 1,    2,    0xF0, C,     0x01},    {0x7F, 1,    2,    0xF0, V|C,     0x01}},
   {"SBC",  {0xFF, 1,    2,    0xF0, 0,     0xFF},    {0xFF, 1,    2,    0xF0, N,       0xFF}},
-  {"SBC",  {0x12, 1,    2,    0xF0, D|C,   0x21},    {0x91, 1,    2,    0xF0, D|N|V,   0x21}},
-  {"SBC",  {0x00, 1,    2,    0xF0, D,     0xFF},    {0x90, 1,    2,    0xF0, D|N,     0xFF}},
+  {"SBC",  {0x12, 1,    2,    0xF0, D|C,   0x21},    {0x91, 1,    2,    0xF0, D|N,     0x21}},
+  {"SBC",  {0x80, 1,    2,    0xF0, D|C,   0x01},    {0x79, 1,    2,    0xF0, D|V|C,   0x01}},
+  {"SBC",  {0x4A, 1,    2,    0xF0, D|C,   0x10},    {0x3A, 1,    2,    0xF0, D|C,     0x10}},
+  {"SBC",  {0x20, 1,    2,    0xF0, D|C,   0x0F},    {0x1B, 1,    2,    0xF0, D|C,     0x0F}},
+  {"SBC",  {0x00, 1,    2,    0xF0, D,     0xFF},    {0xAA, 1,    2,    0xF0, D|Z,     0xFF}},
   {"sbc",  {0x10, 1,    2,    0xF0, D,     0x01},    {0x08, 1,    2,    0xF0, D|C,     0x01}},
   {"AND",  {0xC3, 1,    2,    0xF0, Z,     0x81},    {0x81, 1,    2,    0xF0, N,       0x81}},
   {"ORA",  {0x43, 1,    2,    0xF0, Z,     0x81},    {0xC3, 1,    2,    0xF0, N,       0x81}},
   {"EOR",  {0x81, 1,    2,    0xF0, N,     0x81},    {0x00, 1,    2,    0xF0, Z,       0x81}},
-  {"BIT",  {0x01, 1,    2,    0xF0, 0,     0xC0},    {0x01, 1,    2,    0xF0, N|V|Z,   0xC0}},
+  {"BIT",  {0x01, 1,    2,    0xF0, V,     0x80},    {0x01, 1,    2,    0xF0, N|Z,     0x80}},
+  {"BIT",  {0x01, 1,    2,    0xF0, N|Z,   0x41},    {0x01, 1,    2,    0xF0, V,       0x41}},
   {"CMP",  {0x40, 1,    2,    0xF0, 0,     0x40},    {0x40, 1,    2,    0xF0, Z|C,     0x40}},
   {"CPX",  {0x40, 1,    2,    0xF0, C,     0x02},    {0x40, 1,    2,    0xF0, N,       0x02}},
   {"CPY",  {0x00, 1,    2,    0xF0, 0,     0x01},    {0x00, 1,    2,    0xF0, C,       0x01}},
   {"LDA",  {0x00, 1,    2,    0xF0, 0,     0x80},    {0x80, 1,    2,    0xF0, N,       0x80}},
-  {"LDX",  {0x55, 1,    2,    0xF0, 0,     0x00},    {0x55, 0,    2,    0xF0, Z,       0x00}},
+  {"LDX",  {0x55, 1,    2,    0xF0, Z,     0x80},    {0x55, 0x80, 2,    0xF0, N,       0x80}},
   {"LDY",  {0x55, 1,    2,    0xF0, 0,     0x80},    {0x55, 1,    0x80, 0xF0, N,       0x80}},
   {"STA",  {0x80, 1,    2,    0xF0, 0,     0x00},    {0x80, 1,    2,    0xF0, 0,       0x80}},
   {"STX",  {0x80, 1,    2,    0xF0, 0,     0x00},    {0x80, 1,    2,    0xF0, 0,       0x01}},
@@ -193,8 +200,9 @@ const ResultCase resultCases[] = {
   {"TSX",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 0xF0, 2,    0xF0, N,       0}},
   {"TXS",  {0x55, 0,    2,    0xF0, 0,     0},       {0x55, 0,    2,    0x00, 0,       0}},
   {"PHA",  {0x55, 1,    2,    0x00, 0,     0},       {0x55, 1,    2,    0xFF, 0,       0}},
-  {"PLA",  {0x55, 1,    2,    0xFF, 0,     0},       {0x00, 1,    2,    0x00, Z,       0}},
-  {"PLP",  {0x55, 1,    2,    0xF0, B|C,   0},       {0x55, 1,    2,    0xF1, 0,       0}},
+  {"PLA",  {0x55, 1,    2,    0xFF, Z,     0x80},    {0x80, 1,    2,    0x00, N,       0x80}},
+  {"PLP",  {0x55, 1,    2,    0xF0, B|C,   N|D},     {0x55, 1,    2,    0xF1, N|D,     N|D}},
+  {"RTI",  {0x55, 1,    2,    0xF0, I|C,   V|Z},     {0x55, 1,    2,    0xF3, V|Z,     V|Z}},
   {"BRK",  {0x55, 1,    2,    0xF0, D,     0},       {0x55, 1,    2,    0xED, D|B|I,   0}},
   {"SEC",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 1,    2,    0xF0, C,       0}},
   {"SED",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 1,    2,    0xF0, D,       0}},
@@ -225,10 +233,12 @@ const ResultCase resultCases[] = {
 };
 // clang-format on
 
-// Operand bytes 0x40 0x06, and pointers to 0x0640 wherever an indirect mode will look.
+// Operand bytes 0x40 0x06, and pointers to 0x0640 wherever an indirect mode will look. An
+// instruction without an operand finds it on top of the stack.
 uInt16 placeOperand(MemoryDevice& memory, M6502::AddressingMode mode, const Snapshot& state)
 {
   switch (mode) {
+  case M6502::Implied: return 0x0100 + uInt8(state.sp + 1);
   case M6502::Immediate: return 0x1235;
   case M6502::Zero: return 0x40;
   case M6502::ZeroX: return 0x40 + state.x;
@@ -261,6 +271,29 @@ TEST(M6502Interpreter, EveryOpcodeComputesWhatItsMnemonicAndModeSay)
       ++opcodesRun;
     }
     EXPECT_GT(opcodesRun, 0) << c.mnemonic;
+  }
+}
+
+TEST(M6502Interpreter, DecimalModeCountsInHundredsForAllValidDigits)
+{
+  const auto digits = [](int number) { return number / 10 << 4 | number % 10; };
+  ProcessorRig<M6502Low> rig({});
+  const auto run = [&](uInt8 opcode, int a, int operand, bool carry) {
+    rig.memory.put(rig.cpu.PC = 0x1234, {opcode, uInt8(digits(operand))});
+    rig.cpu.A = digits(a);
+    rig.cpu.unpackStatus(D | carry);
+    rig.cpu.execute(1);
+    return std::pair<int, bool>(rig.cpu.A, rig.cpu.C);
+  };
+  const auto withCarry = [&](int total) { return std::pair(digits(total % 100), total >= 100); };
+
+  for (int a = 0; a < 100; ++a) {
+    for (int b = 0; b < 100; ++b) {
+      for (int carry : {0, 1}) {
+        ASSERT_EQ(run(0x69, a, b, carry), withCarry(a + b + carry)) << a << " + " << b;
+        ASSERT_EQ(run(0xE9, a, b, carry), withCarry(100 + a - b - !carry)) << a << " - " << b;
+      }
+    }
   }
 }
 

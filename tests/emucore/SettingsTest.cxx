@@ -3,6 +3,7 @@
 #include "harness/StandInHost.hxx"
 #include "harness/StreamCapture.hxx"
 #include "harness/TempFolder.hxx"
+#include "tests/support/FileSizeLimit.hxx"
 
 namespace {
 
@@ -120,6 +121,18 @@ TEST_F(SettingsTest, UnusableFileIsReported)
   settings.saveToFile();
   EXPECT_EQ(output.text(),
             "Error: Couldn't load settings file\nError: Couldn't save settings file\n");
+}
+
+TEST_F(SettingsTest, FullCardIsReportedAndKeepsTheEarlierFile)
+{
+  host.mySettingsFile = folder.write("settings", "zoom = 3\n");
+  settings.storeInt("zoom", 5);
+  {
+    FileSizeLimit limit(100);
+    settings.saveToFile();
+  }
+  EXPECT_EQ(output.text(), "Error: Couldn't save settings file\n");
+  EXPECT_EQ(readFile(host.mySettingsFile), "zoom = 3\n");
 }
 
 TEST_F(SettingsTest, ParserStopsAtTheImageNameAtAFlagOrAtAMissingValue)

@@ -1,9 +1,9 @@
-#include <csignal>
-#include <sys/resource.h>
-
 #include "emucore/M6502High.hxx"
+#include "emucore/StateStream.hxx"
 #include "harness/MemoryDevice.hxx"
+#include "harness/StandInMachine.hxx"
 #include "harness/StreamCapture.hxx"
+#include "tests/support/FileSizeLimit.hxx"
 #include "tests/support/StateBytes.hxx"
 
 namespace {
@@ -23,28 +23,6 @@ struct SmallMachine
   M6502& cpu = attachNew<M6502High>(bus, 1);
   MemoryDevice& memory = attachNew<MemoryDevice>(bus, 0x2000);
   WholeMachine state{bus};
-};
-
-// Makes writes fail beyond a file size, as they do on a full card.
-class FileSizeLimit
-{
-public:
-  explicit FileSizeLimit(rlim_t bytes) : myHandler(std::signal(SIGXFSZ, SIG_IGN))
-  {
-    getrlimit(RLIMIT_FSIZE, &myOriginal);
-    const rlimit limit{bytes, myOriginal.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-
-  ~FileSizeLimit()
-  {
-    setrlimit(RLIMIT_FSIZE, &myOriginal);
-    std::signal(SIGXFSZ, myHandler);
-  }
-
-private:
-  void (*myHandler)(int);
-  rlimit myOriginal;
 };
 
 TEST(StateFile, ValuesHaveTheirFixedEncoding)
@@ -106,6 +84,20 @@ TEST(StateFile, DamagedFilesAreRefusedWithTheMachineUnchanged)
     EXPECT_EQ(errors.text(), c.blamed ? "Unknown error in load state for "s + c.blamed + "\n" : "")
         << c.damage;
   }
+}
+
+TEST(StateFile, LargestStatesLoadAndALargerFileIsNotOpened)
+{
+  for (const char* type : {"AR", "3E"}) {
+    StandInMachine machine(Image(512 * 1024), {{"type", type}});
+    WholeMachine state{machine.bus()};
+    EXPECT_TRUE(loadRecord(state, savedRecord(state))) << type;
+  }
+
+  TempFolder folder;
+  const std::string slot = folder.write("slot", "");
+  std::filesystem::resize_file(slot, StateStream::maxFileSize + 1);
+  EXPECT_FALSE(Deserializer().open(slot));
 }
 
 TEST(StateFile, FullCardFailsTheSaveAndKeepsTheEarlierOne)

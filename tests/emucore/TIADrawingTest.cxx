@@ -74,6 +74,25 @@ TEST(TIADrawing, WritesShowAtTheirPixel)
   }
 }
 
+TEST(TIADrawing, FirstRowIsTheSameAsInAWindowThatBeginsHigher)
+{
+  constexpr int firstLine = 4;
+  const auto rowAfter = [](const Write& write, int windowY) {
+    ScriptedMachine machine({{"ystart", std::to_string(windowY)}});
+    for (const Write& w :
+         {Write{0, COLUBK, 2}, {0, COLUP0, 0x46}, {0, GRP0, 0xFF}, {0, PF1, 0x80}, write})
+      machine.writeAt(w.cycle, w.reg, w.value);
+    machine.readAt(10 * line, CXM0P);
+    return pixelRuns(machine.tia(), firstLine - windowY);
+  };
+  for (int reg : {HMOVE, CTRLPF, RESP0}) {
+    for (int cycle = (firstLine - 2) * line; cycle < (firstLine + 1) * line; ++cycle) {
+      ASSERT_EQ(rowAfter({cycle, reg, 1}, firstLine), rowAfter({cycle, reg, 1}, 0))
+          << "register " << reg << " at cycle " << cycle;
+    }
+  }
+}
+
 // Feeds the same random register traffic to the TIA and to the reference.
 class Comparison
 {

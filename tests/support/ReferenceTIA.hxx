@@ -26,7 +26,7 @@ public:
   void startFrame(int previousFrameLines, bool losesColour)
   {
     myLastHmove -= 228 * previousFrameLines;
-    myClock = 228 * myWindow.y;
+    myClock = 0;
     myGreyBit = losesColour && previousFrameLines % 2;
   }
 
@@ -178,11 +178,11 @@ private:
     myStarStep = -1;
   }
 
-  void beginLine()
+  void beginLine(bool movesStars)
   {
     myReflected = bit(TIARegister::CTRLPF, 0);
     myFirstCopyHidden = {};
-    if (myStarStep >= 0) {
+    if (movesStars && myStarStep >= 0) {
       myStarStep = (myStarStep + 1) % 4;
       place(M0, myPosition[M0] - std::array{18, 33, 0, 17}[myStarStep]);
       myStarLook[0] = myStarStep;
@@ -250,23 +250,24 @@ private:
     return (myRegisters[reg] & 0xFE) | myGreyBit;
   }
 
+  // The beam passes every line, but pixels, collisions and stars exist only in the window's rows.
   void drawTo(int target)
   {
-    for (; myClock < std::min(target, 228 * (myWindow.y + myWindow.height)); ++myClock) {
+    for (; myClock < target; ++myClock) {
       const int row = myClock / 228 - myWindow.y;
       const int x = myClock % 228 - 68;
-      if (myClock % 228 == 0 && row > 0)
-        beginLine();
-      if (x < myWindow.x)
+      const bool inWindow = row >= 0 && row < myWindow.height;
+      if (myClock % 228 == 0)
+        beginLine(inWindow && row > 0);
+      const bool isBlanked = myBlankPending && x < 8;
+      if (x == 7)
+        myBlankPending = false;
+      if (!inWindow || x < myWindow.x)
         continue;
 
-      uInt8 colour = bit(TIARegister::VBLANK, 1) ? 0 : colourAndCollide(x);
-      if (myBlankPending && x < 8) {
-        colour = 0;
-        myBlankPending = x < 7;
-      }
+      const uInt8 colour = bit(TIARegister::VBLANK, 1) ? 0 : colourAndCollide(x);
       if (x < myWindow.x + myWindow.width)
-        pixels[row * myWindow.width + x - myWindow.x] = colour;
+        pixels[row * myWindow.width + x - myWindow.x] = isBlanked ? 0 : colour;
     }
   }
 
