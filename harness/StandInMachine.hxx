@@ -1,28 +1,13 @@
 #pragma once
 
-#include <fstream>
 #include <map>
-#include <optional>
 
+#include "common/ImageFile.hxx"
 #include "emucore/Console.hxx"
 #include "emucore/MD5.hxx"
 #include "emucore/Random.hxx"
 #include "emucore/TIA.hxx"
 #include "harness/StandInHost.hxx"
-
-using Image = std::vector<uInt8>;
-
-// At most the first 512 KB, which is what the handheld's loader reads.
-inline std::optional<Image> readImage(const std::string& path)
-{
-  std::ifstream file(path, std::ios::binary);
-  Image image(512 * 1024);
-  file.read(reinterpret_cast<char*>(image.data()), image.size());
-  if (!file.is_open() || file.bad())
-    return std::nullopt;
-  image.resize(file.gcount());
-  return image;
-}
 
 #ifdef ROM_FOLDER
 // One of the cartridges assembled from roms/.

@@ -15,6 +15,11 @@ inline std::string readFile(const std::string& path)
   return bytes.str();
 }
 
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 // A new, empty folder that is removed with its contents at the end of its scope.
 class TempFolder : private NonCopyable
 {
@@ -27,7 +32,7 @@ public:
   // Answers the file's path.
   std::string write(const std::string& name, const std::string& bytes) const
   {
-    std::ofstream(path(name), std::ios::binary) << bytes;
+    writeFile(path(name), bytes);
     return path(name);
   }
 

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "emucore/M6502.hxx"
-#include "harness/StandInMachine.hxx"
+#include "emucore/TIARegisters.hxx"
 #include "harness/StreamCapture.hxx"
+#include "tests/support/CartridgeRig.hxx"
 #include "tests/support/PixelRuns.hxx"
 #include "tests/support/StateBytes.hxx"
 
@@ -210,6 +211,87 @@ TEST(Console, RestoredStateContinuesWithTheSameFramesAndSound)
       EXPECT_EQ(savedRecord(target), savedRecord(source));
     }
   }
+}
+
+constexpr uInt16 SWACNT = 0x281, INTIM = 0x284, TIM64T = 0x296;
+constexpr int busyRow = 66;
+
+// Stops early in the line of busyRow, with every object showing and every part of the machine away
+// from its power-on state. No program runs, so the state depends on little but these writes.
+void makeBusy(CartridgeRig& rig)
+{
+  using namespace TIARegister;
+  // clang-format off
+  const std::pair<uInt16, uInt8> writes[] = {
+    {0x1FE3, 0}, {0x1FEA, 0}, {0x1800, 0x77}, {0x80, 0x42}, {SWACNT, 0xF0}, {TIM64T, 200},
+    {COLUP0, 0x46}, {COLUP1, 0x88}, {COLUPF, 0x1E}, {COLUBK, 0x02}, {VBLANK, 0x80}, {VBLANK, 0x40},
+    {NUSIZ0, 0x13}, {NUSIZ1, 0x25}, {CTRLPF, 0x33}, {REFP0, 8}, {PF0, 0x50}, {PF1, 0xC3}, {PF2, 0x19},
+    {RESP0, 0}, {GRP0, 0xC5}, {RESP1, 0}, {GRP1, 0x9E}, {GRP0, 0xE2}, {GRP1, 0x71}, {VDELP1, 1},
+    {RESM0, 0}, {RESM1, 0}, {RESBL, 0}, {ENAM0, 2}, {ENAM1, 2}, {ENABL, 2},
+    {HMP0, 0x10}, {HMP1, 0x20}, {HMM0, 0x30}, {HMM1, 0xD0}, {HMBL, 0xE0},
+    {AUDC0, 4}, {AUDC1, 8}, {AUDF0, 17}, {AUDF1, 29}, {AUDV0, 5}, {AUDV1, 11},
+  };
+  // clang-format on
+  rig.bus().addCycles(90 * 76);
+  for (const auto& [address, value] : writes) {
+    rig.bus().addCycles(9);
+    rig.write(address, value);
+  }
+  rig.bus().addCycles((34 + busyRow) * 76 + 3 - rig.bus().cycleCount());
+  rig.write(HMOVE);
+
+  M6502& cpu = *rig.bus().processor();
+  std::tie(cpu.A, cpu.X, cpu.Y, cpu.SP, cpu.PC) = std::tuple(1, 2, 3, 0xF4, 0xF567);
+  cpu.unpackStatus(0x8B);
+}
+
+// Players keep their saves across versions. A round trip cannot notice a field that was dropped or
+// moved, because saving and loading share one list.
+TEST(Console, StateFileKeepsItsFormat)
+{
+  CartridgeRig rig("E7", 16384);
+  makeBusy(rig);
+  WholeMachine machine{rig.bus()};
+  const std::string state = savedRecord(machine);
+  EXPECT_EQ(md5HexDigest(reinterpret_cast<const uInt8*>(state.data()), state.size()),
+            "e7e5a5ca2275267dd0dfbd0274efe567");
+}
+
+TEST(Console, BusyStateCarriesOnInAFreshMachine)
+{
+  CartridgeRig original("E7", 16384), restored("E7", original.image, 99);
+  makeBusy(original);
+  WholeMachine source{original.bus()}, target{restored.bus()};
+  ASSERT_TRUE(loadRecord(target, savedRecord(source)));
+
+  const auto carryOn = [](CartridgeRig& rig) {
+    std::vector<int> seen = {rig.bus().processor()->packStatus()};
+    for (uInt16 address : {0x1000, 0x1900, 0x80, +SWACNT, +INTIM})
+      seen.push_back(rig.read(address));
+    for (int reg = TIARegister::CXM0P; reg <= TIARegister::CXPPMM; ++reg)
+      seen.push_back(rig.read(reg));
+    rig.bus().addCycles(2 * 76);
+    rig.write(TIARegister::GRP0, 0xD0); // brings the reflection and the delayed copy into play
+    rig.bus().addCycles(2 * 76);
+    rig.read(TIARegister::CXM0P);
+    return seen;
+  };
+  EXPECT_EQ(carryOn(restored), carryOn(original));
+  for (int row = busyRow; row < busyRow + 4; ++row)
+    EXPECT_EQ(pixelRuns(restored.tia(), row), pixelRuns(original.tia(), row)) << row;
+}
+
+TEST(Console, ResetClearsTheTiaAndTakesTheVectorFromTheStartBank)
+{
+  CartridgeRig fresh("F8", 8192), used("F8", 8192);
+  makeBusy(used);
+  used.read(0x1FF8);
+  used.bus().reset();
+  EXPECT_EQ(used.bus().processor()->PC, used.image[0x1FFC] | used.image[0x1FFD] << 8);
+
+  for (uInt16 reg = TIARegister::AUDC0; reg <= TIARegister::AUDV1; ++reg)
+    used.write(reg, 0); // the sound output's to clear, and the stand-in keeps them
+  EXPECT_EQ(savedRecord(used.tia()), savedRecord(fresh.tia()));
 }
 
 TEST(Console, StateRefusedAtItsLastRecordChangesNoChip)

@@ -168,12 +168,13 @@ const ResultCase resultCases[] = {
   {"AND",  {0xC3, 1,    2,    0xF0, Z,     0x81},    {0x81, 1,    2,    0xF0, N,       0x81}},
   {"ORA",  {0x43, 1,    2,    0xF0, Z,     0x81},    {0xC3, 1,    2,    0xF0, N,       0x81}},
   {"EOR",  {0x81, 1,    2,    0xF0, N,     0x81},    {0x00, 1,    2,    0xF0, Z,       0x81}},
-  {"BIT",  {0x01, 1,    2,    0xF0, 0,     0xC0},    {0x01, 1,    2,    0xF0, N|V|Z,   0xC0}},
+  {"BIT",  {0x01, 1,    2,    0xF0, V,     0x80},    {0x01, 1,    2,    0xF0, N|Z,     0x80}},
+  {"BIT",  {0x01, 1,    2,    0xF0, N|Z,   0x41},    {0x01, 1,    2,    0xF0, V,       0x41}},
   {"CMP",  {0x40, 1,    2,    0xF0, 0,     0x40},    {0x40, 1,    2,    0xF0, Z|C,     0x40}},
   {"CPX",  {0x40, 1,    2,    0xF0, C,     0x02},    {0x40, 1,    2,    0xF0, N,       0x02}},
   {"CPY",  {0x00, 1,    2,    0xF0, 0,     0x01},    {0x00, 1,    2,    0xF0, C,       0x01}},
   {"LDA",  {0x00, 1,    2,    0xF0, 0,     0x80},    {0x80, 1,    2,    0xF0, N,       0x80}},
-  {"LDX",  {0x55, 1,    2,    0xF0, 0,     0x00},    {0x55, 0,    2,    0xF0, Z,       0x00}},
+  {"LDX",  {0x55, 1,    2,    0xF0, Z,     0x80},    {0x55, 0x80, 2,    0xF0, N,       0x80}},
   {"LDY",  {0x55, 1,    2,    0xF0, 0,     0x80},    {0x55, 1,    0x80, 0xF0, N,       0x80}},
   {"STA",  {0x80, 1,    2,    0xF0, 0,     0x00},    {0x80, 1,    2,    0xF0, 0,       0x80}},
   {"STX",  {0x80, 1,    2,    0xF0, 0,     0x00},    {0x80, 1,    2,    0xF0, 0,       0x01}},
@@ -199,8 +200,9 @@ const ResultCase resultCases[] = {
   {"TSX",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 0xF0, 2,    0xF0, N,       0}},
   {"TXS",  {0x55, 0,    2,    0xF0, 0,     0},       {0x55, 0,    2,    0x00, 0,       0}},
   {"PHA",  {0x55, 1,    2,    0x00, 0,     0},       {0x55, 1,    2,    0xFF, 0,       0}},
-  {"PLA",  {0x55, 1,    2,    0xFF, 0,     0},       {0x00, 1,    2,    0x00, Z,       0}},
-  {"PLP",  {0x55, 1,    2,    0xF0, B|C,   0},       {0x55, 1,    2,    0xF1, 0,       0}},
+  {"PLA",  {0x55, 1,    2,    0xFF, Z,     0x80},    {0x80, 1,    2,    0x00, N,       0x80}},
+  {"PLP",  {0x55, 1,    2,    0xF0, B|C,   N|D},     {0x55, 1,    2,    0xF1, N|D,     N|D}},
+  {"RTI",  {0x55, 1,    2,    0xF0, I|C,   V|Z},     {0x55, 1,    2,    0xF3, V|Z,     V|Z}},
   {"BRK",  {0x55, 1,    2,    0xF0, D,     0},       {0x55, 1,    2,    0xED, D|B|I,   0}},
   {"SEC",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 1,    2,    0xF0, C,       0}},
   {"SED",  {0x55, 1,    2,    0xF0, 0,     0},       {0x55, 1,    2,    0xF0, D,       0}},
@@ -231,10 +233,12 @@ const ResultCase resultCases[] = {
 };
 // clang-format on
 
-// Operand bytes 0x40 0x06, and pointers to 0x0640 wherever an indirect mode will look.
+// Operand bytes 0x40 0x06, and pointers to 0x0640 wherever an indirect mode will look. An
+// instruction without an operand finds it on top of the stack.
 uInt16 placeOperand(MemoryDevice& memory, M6502::AddressingMode mode, const Snapshot& state)
 {
   switch (mode) {
+  case M6502::Implied: return 0x0100 + uInt8(state.sp + 1);
   case M6502::Immediate: return 0x1235;
   case M6502::Zero: return 0x40;
   case M6502::ZeroX: return 0x40 + state.x;

@@ -34,6 +34,8 @@ TEST(M6532, TimerCountsDownUnderflowsAndReturnsToItsInterval)
   // clang-format on
   for (const auto& c : cases) {
     ScriptedMachine machine;
+    machine.writeAt(0, TIM1T, 0);
+    machine.readAt(10, INTIM); // a write must forget that the last count was read after it expired
     machine.writeAt(1000, T1024T, 78);
     machine.writeAt(1000, c.address, c.value);
     for (const Read& read : c.reads) {

@@ -32,14 +32,25 @@ int periodOf(const Samples& samples)
   return period;
 }
 
-TEST(TIASound, EachToneModeHasItsPeriodOnBothChannels)
+int pulsesIn(const Samples& samples, int period)
+{
+  int pulses = 0;
+  for (int i = 0; i < period; ++i)
+    pulses += samples[i] < samples[i + 1];
+  return pulses;
+}
+
+TEST(TIASound, EachToneModeHasItsPeriodAndPulsesOnBothChannels)
 {
   const int periods[16] = {1, 15, 465, 465, 2, 2, 31, 31, 511, 31, 31, 1, 6, 6, 93, 93};
+  const int pulses[16] = {0, 4, 8, 64, 1, 1, 1, 8, 128, 8, 1, 0, 1, 1, 1, 8};
   for (int channel : {0, 1}) {
     for (int mode = 0; mode < 16; ++mode) {
       TIASound synth(31400, 31400, 1);
       play(synth, channel, mode, 0, 15);
-      EXPECT_EQ(periodOf(render(synth, 2000)), periods[mode]) << "mode " << mode;
+      const Samples samples = render(synth, 2000);
+      EXPECT_EQ(periodOf(samples), periods[mode]) << "mode " << mode;
+      EXPECT_EQ(pulsesIn(samples, periods[mode]), pulses[mode]) << "mode " << mode;
     }
   }
 }

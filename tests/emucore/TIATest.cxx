@@ -96,7 +96,7 @@ TEST(TIA, PaddleChargesInProportionToItsResistanceAcrossFrames)
   EXPECT_EQ(machine.readAt(5000, INPT0), 0x00);
   EXPECT_EQ(machine.readAt(5000, INPT1), 0x80); // a short circuit beats the grounding
   machine.writeAt(6000, VBLANK, 0x00);
-  machine.advanceTo(7000);
+  machine.writeAt(7000, VBLANK, 0x00); // already released: the charge goes on
   machine.bus().restartCycleCount();
   EXPECT_EQ(machine.readAt(904, INPT0), 0x00);
   EXPECT_EQ(machine.readAt(905, INPT0), 0x80);
@@ -134,6 +134,11 @@ TEST(TIA, AudioWritesReachTheSoundOutputWithTheirCycle)
   machine.writeAt(34, AUDV1, 9);
   EXPECT_EQ(machine.host.sound().writes,
             (std::vector<RecordingSound::Write>{{0x15, 0xF4, 12}, {0x1A, 9, 34}}));
+
+  constexpr int lastWriteCycleWord = 6;
+  machine.advanceTo(100);
+  machine.bus().restartCycleCount();
+  EXPECT_EQ(wordOf(savedRecord(machine.host.sound()), lastWriteCycleWord), 34 - 100);
 }
 
 TEST(TIA, OldStampsStayInThePastAndNoSyncStaysNone)

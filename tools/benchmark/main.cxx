@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "emucore/M6502High.hxx"
 #include "emucore/M6502Low.hxx"
 #include "harness/MemoryDevice.hxx"
+#include "harness/StandInFrontEnd.hxx"
 #include "harness/StandInMachine.hxx"
 
 namespace {
@@ -91,10 +93,54 @@ void measureSound()
   std::printf("TIASound: %.0f million samples/s\n", rate / 1e6);
 }
 
+// All that the program does for a frame in play: machine, conversion and sound.
+void stepWithSound()
+{
+  uInt8 samples[31400 / 60];
+  stepFrames(1);
+  playAudio(samples, sizeof samples);
+}
+
+void measureFrameSteps()
+{
+  const char* const modeNames[] = {"none", "simple", "average", "phosphor"};
+  for (int mode = FLICKER_NONE; mode <= FLICKER_PHOSPHOR; ++mode) {
+    frontend_play.atari_flicker_mode = mode;
+    const double rate = bestRate([] {
+      stepWithSound();
+      return 1;
+    });
+    std::printf("demo, whole frame step, flicker mode %s: %.0f frames/s\n", modeNames[mode], rate);
+  }
+}
+
+void runFrameSteps(int count, int flickerMode)
+{
+  runEmulator(ownCartridge("demo"), [&] {
+    frontend_play.atari_flicker_mode = flickerMode;
+    while (count-- > 0)
+      stepWithSound();
+  });
+}
+
+const char usage[] =
+    "usage: benchmark                           prints the speed of each hot path\n"
+    "       benchmark --steps N [FLICKER_MODE]  only runs N whole frame steps of the demo,\n"
+    "                                           for a tool that counts instructions\n";
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+  if (argc > 2 && argv[1] == std::string("--steps")) {
+    runFrameSteps(std::atoi(argv[2]), argc > 3 ? std::atoi(argv[3]) : FLICKER_NONE);
+    return 0;
+  }
+  if (argc > 1) {
+    std::fputs(usage, stdout);
+    return argv[1] != std::string("--help");
+  }
+
   measureProcessor<M6502High>();
   measureProcessor<M6502Low>();
   for (const char* cartridge : {"demo", "scene-F8"}) {
@@ -102,4 +148,5 @@ int main()
     measureConsole(cartridge, "low");
   }
   measureSound();
+  runEmulator(ownCartridge("demo"), measureFrameSteps);
 }

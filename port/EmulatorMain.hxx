@@ -1,0 +1,6 @@
+#pragma once
+
+class OSystem;
+
+// The application object, for as long as emulator_main() runs.
+extern OSystem* activeHost;
