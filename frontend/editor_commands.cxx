@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "frontend/text_helpers.hxx"
+#include "frontend/vkeyboard_chars.hxx"
+
 std::vector<editor_clip_chunk> editor_clipboard;
 
 namespace {
-
-constexpr int code_backspace = 9;
-constexpr int code_new_line = 10;
-constexpr int code_tab = 14;
-constexpr int code_clear_line = 17;
-constexpr int code_text_top = 18;
 
 editor_position& cursor = editor_state.cursor;
 
@@ -151,11 +148,8 @@ bool edit(int from, int to, Change change)
 // The two-byte UTF-8 forms of U+0080 to U+00FF, passed as one value, become the font's one byte.
 int single_byte_char(int ch)
 {
-  switch (ch >> 8) {
-  case 0xC2: return ch & 0xFF;
-  case 0xC3: return (ch & 0xFF) | 0x40;
-  default: return ch;
-  }
+  const int paired = ch >> 16 == 0 ? text_utf8_pair(ch >> 8, ch) : 0;
+  return paired ? paired : ch;
 }
 
 // Any other character would not come back from the file as it went in.
@@ -243,11 +237,11 @@ bool insert_clipboard()
 void editor_handle_key_code(int code)
 {
   switch (code) {
-  case code_backspace: editor_backspace(); break;
-  case code_new_line: editor_new_line(); break;
-  case code_tab: editor_type_char('\t'); break;
-  case code_clear_line: editor_clear_line(); break;
-  case code_text_top: editor_text_top(); break;
+  case vkey_backspace: editor_backspace(); break;
+  case vkey_new_line: editor_new_line(); break;
+  case vkey_tab: editor_type_char('\t'); break;
+  case vkey_clear_line: editor_clear_line(); break;
+  case vkey_top: editor_text_top(); break;
   default:
     if (code >= ' ')
       editor_type_char(code);

@@ -1,0 +1,6 @@
+#include "frontend/program.hxx"
+
+int main()
+{
+  return program_run();
+}

@@ -1,0 +1,116 @@
+#include "frontend/png_file.hxx"
+
+#include <SDL_image.h>
+#include <cstring>
+#include <png.h>
+
+#include "common/DraftFile.hxx"
+#include "frontend/files.hxx"
+
+namespace {
+
+// Far more than the screen shows, yet little enough for the handheld's memory.
+constexpr int max_picture_side = 1024;
+
+// Opens a file whose header says that it is a PNG of at most that size.
+file_handle open_png(const char* path, uInt32 max_width, uInt32 max_height)
+{
+  file_handle file = file_open(path);
+  png_byte header[24];
+  if (!file || std::fread(header, sizeof header, 1, file.get()) != 1 ||
+      png_sig_cmp(header, 0, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0 ||
+      png_get_uint_32(header + 16) > max_width || png_get_uint_32(header + 20) > max_height)
+    return nullptr;
+  std::rewind(file.get());
+  return file;
+}
+
+// Makes every kind of PNG into rows of blue, green and red bytes. libpng reports a failure by a
+// jump back to here, so nothing in this function may need destroying.
+bool read_bgr_rows(png_structp png, png_infop info, std::FILE* file)
+{
+  if (setjmp(png_jmpbuf(png)))
+    return false;
+  png_init_io(png, file);
+  png_read_png(png, info,
+               PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_EXPAND |
+                   PNG_TRANSFORM_GRAY_TO_RGB | PNG_TRANSFORM_BGR,
+               nullptr);
+  return true;
+}
+
+void copy_rows(png_structp png, png_infop info, SDL_Surface* target)
+{
+  const int pixel_size = png_get_channels(png, info); // an alpha byte is passed over
+  for (uInt32 y = 0; y < png_get_image_height(png, info); ++y) {
+    const png_byte* bgr = png_get_rows(png, info)[y];
+    for (uInt32 x = 0; x < png_get_image_width(png, info); ++x, bgr += pixel_size)
+      surface_row(target, y)[x] = SDL_MapRGB(target->format, bgr[2], bgr[1], bgr[0]);
+  }
+}
+
+// The bits that the display lacks stay 0.
+std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
+{
+  const SDL_PixelFormat& format = *source->format;
+  std::vector<png_byte> bytes;
+  bytes.reserve(3 * source->w * source->h);
+  for (int y = 0; y < source->h; ++y) {
+    for (int x = 0; x < source->w; ++x) {
+      const uInt16 pixel = surface_row(source, y)[x];
+      bytes.push_back((pixel & format.Rmask) >> format.Rshift << format.Rloss);
+      bytes.push_back((pixel & format.Gmask) >> format.Gshift << format.Gloss);
+      bytes.push_back((pixel & format.Bmask) >> format.Bshift << format.Bloss);
+    }
+  }
+  return bytes;
+}
+
+} // namespace
+
+surface_handle png_load_picture(const char* path)
+{
+  if (!open_png(path, max_picture_side, max_picture_side))
+    return nullptr;
+  surface_handle picture(IMG_Load(path));
+
+  // In the display's format a blit is a plain copy, but that format has no room for alpha.
+  if (picture && picture->format->Amask == 0 && !(picture->flags & SDL_SRCCOLORKEY))
+    picture.reset(SDL_ConvertSurface(picture.get(), screen_surface->format, SDL_SWSURFACE));
+  return picture;
+}
+
+int png_load_surface(SDL_Surface* target, const char* path)
+{
+  return png_decode_into(target, path);
+}
+
+int png_decode_into(SDL_Surface* target, const char* path)
+{
+  const file_handle file = open_png(path, target->w, target->h);
+  if (!file)
+    return 0;
+
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  const bool read = info && read_bgr_rows(png, info, file.get());
+  if (read)
+    copy_rows(png, info, target);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return read;
+}
+
+int png_save(SDL_Surface* source, const char* path)
+{
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = source->w;
+  image.height = source->h;
+  image.format = PNG_FORMAT_RGB;
+
+  DraftFile draft(path);
+  return draft.stream() &&
+         png_image_write_to_stdio(&image, draft.stream(), 0, rgb_bytes(source).data(), 0,
+                                  nullptr) &&
+         draft.commit();
+}
