@@ -3,23 +3,22 @@
 #include <stdexcept>
 #include <utility>
 
-#include "frontend/fonts.hxx"
 #include "frontend/png_file.hxx"
 #include "frontend/vkeyboard_chars.hxx"
+#include "harness/ScreenReader.hxx"
 
 namespace {
 
-constexpr int glyphWidth = 6;
-constexpr int glyphHeight = 10;
 constexpr uInt32 pressMs = 50;
 constexpr uInt32 pauseMs = 110; // with the press, longer than the repeat delay
 
 int keyboardLayer = 0;
 
+// At the lowest speed limit the program reads only one button a second.
 template <typename Condition>
-bool waitUntil(Condition condition, uInt32 stepMs)
+bool waitUntil(Condition condition, uInt32 stepMs, uInt32 patienceMs = 60000)
 {
-  for (uInt32 waited = 0; waited < 5000; waited += stepMs) {
+  for (uInt32 waited = 0; waited < patienceMs; waited += stepMs) {
     if (condition())
       return true;
     Player::wait(stepMs);
@@ -39,35 +38,6 @@ void awaitReading()
 {
   if (!waitUntil([] { return !ScriptedPlatform::hasUnreadEvents(); }, 10))
     throw std::runtime_error("the program reads no buttons");
-}
-
-bool isInk(const std::string& text, int x, int y)
-{
-  const uInt8 ch = text[x / glyphWidth];
-  return font_6x10[ch * glyphHeight + y] >> (glyphWidth - 1 - x % glyphWidth) & 1;
-}
-
-point firstInk(const std::string& text)
-{
-  for (int x = 0; x < glyphWidth * int(text.size()); ++x) {
-    for (int y = 0; y < glyphHeight; ++y) {
-      if (isInk(text, x, y))
-        return {x, y};
-    }
-  }
-  throw std::runtime_error("a blank text cannot be seen");
-}
-
-// The text's pixels have that colour, and no others in its cells do.
-bool standsAt(const std::string& text, point at, uInt16 colour)
-{
-  for (int x = 0; x < glyphWidth * int(text.size()); ++x) {
-    for (int y = 0; y < glyphHeight; ++y) {
-      if (isInk(text, x, y) != (Player::pixelAt(at.x + x, at.y + y) == colour))
-        return false;
-    }
-  }
-  return true;
 }
 
 void typeCode(int code)
@@ -155,21 +125,12 @@ void Player::type(const std::string& text)
 
 std::optional<point> Player::find(const std::string& text, std::optional<rgb> colour)
 {
-  const point ink = firstInk(text);
-  const int wanted = colour ? screen_colour(*colour) : -1;
-  for (int y = 0; y + glyphHeight <= screen_height; ++y) {
-    for (int x = 0; x + glyphWidth * int(text.size()) <= screen_width; ++x) {
-      const uInt16 seen = pixelAt(x + ink.x, y + ink.y);
-      if ((!colour || seen == wanted) && standsAt(text, {x, y}, seen))
-        return point{x, y};
-    }
-  }
-  return std::nullopt;
+  return findText(ScriptedPlatform::shownPixels(), text, colour);
 }
 
 bool Player::sees(const std::string& text, std::optional<rgb> colour)
 {
-  return waitUntil([&] { return find(text, colour).has_value(); }, 250);
+  return waitUntil([&] { return find(text, colour).has_value(); }, 250, 5000);
 }
 
 uInt16 Player::pixelAt(int x, int y)

@@ -53,12 +53,19 @@ inline const Bytef* zlibBytes(const std::string& bytes)
   return reinterpret_cast<const Bytef*>(bytes.data());
 }
 
-inline std::string deflated(const std::string& bytes)
+inline std::string compressed(const std::string& bytes)
 {
   uLongf size = compressBound(bytes.size());
   std::string packed(size, 0);
   compress(reinterpret_cast<Bytef*>(packed.data()), &size, zlibBytes(bytes), bytes.size());
-  return packed.substr(2, size - 6); // without zlib's own header and checksum
+  return packed.substr(0, size);
+}
+
+// Without zlib's own header and checksum.
+inline std::string deflated(const std::string& bytes)
+{
+  const std::string packed = compressed(bytes);
+  return packed.substr(2, packed.size() - 6);
 }
 
 inline std::string zipArchive(const std::vector<ZipEntry>& entries, std::size_t commentLength = 0)
