@@ -92,7 +92,7 @@ TEST_F(Input, HotKeysWorkOnceASecondAndAResetKeepsTheGamesName)
     wait(1000);
     tapWith(BUTTON_LTRIGGER, BUTTON_Y);
     wait(2500);
-    EXPECT_TRUE(find("336  6"));
+    EXPECT_TRUE(find("336  60"));
     tapWith(BUTTON_LTRIGGER, BUTTON_Y);
     EXPECT_FALSE(find("336"));
   });
