@@ -35,8 +35,13 @@ TEST_F(CheatMenu, FindsTheLivesAndHoldsThem)
     EXPECT_TRUE(find("0085,0185"));
     EXPECT_EQ(cheat_match_count, 8) << "the help text says so";
     EXPECT_TRUE(find("Back to Menu") && find("Reset cheat"));
-    choose("Add Cheat");
+    highlight("Add Cheat");
+    hold(BUTTON_A);
+    wait(400);
+    release(BUTTON_A);
+    settle();
     EXPECT_TRUE(find("[X] 0085-07 Cheat 0085", colour_chosen_slot));
+    EXPECT_EQ(frontend.cheats[8].status, cheat_empty) << "a long press adds them once";
     choose("Save cheat");
     leave();
     leave();

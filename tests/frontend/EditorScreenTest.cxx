@@ -42,6 +42,7 @@ TEST_F(EditorScreen, CopiesABlockEvenWhenTheShoulderButtonIsLetGoFirst)
     choose("View comment");
     withR(BUTTON_SELECT);
     tap(BUTTON_DOWN);
+    EXPECT_EQ(pixelAt(8, 0), screen_colour(colour_highlight)) << "the block stands out";
     withR(BUTTON_X);
     tapWith(BUTTON_LTRIGGER, BUTTON_RIGHT);
     withR(BUTTON_A);

@@ -63,7 +63,9 @@ TEST_F(FileBrowser, WalksThroughFoldersJumpsByLetterAndReopensWhereItPicked)
     choose("two/");
     tap(BUTTON_X);
     EXPECT_TRUE(isHighlighted("two/"));
-    tap(BUTTON_B);
+    hold(BUTTON_B);
+    wait(200);
+    release(BUTTON_B);
 
     hold(BUTTON_START);
     wait(1000);
