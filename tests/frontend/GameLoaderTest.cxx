@@ -103,6 +103,7 @@ TEST_F(GameLoader, AFailedLoadKeepsTheGamesName)
       EXPECT_TRUE(find("Game: default")) << file;
       EXPECT_FALSE(fs::exists("unzip.bin")) << file;
     }
+    EXPECT_FALSE(activeHost->sound().isOpen()) << "the old game's last note must not drone on";
   });
 }
 
