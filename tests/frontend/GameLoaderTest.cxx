@@ -29,6 +29,7 @@ TEST_F(GameLoader, ExtractsFromSoundArchivesAndRefusesDamagedOnes)
       {"deflated", zipArchive({{"read.me", "x"}, game, blank}), zip_ok, noise},
       {"stored", zipArchive({game.stored()}), zip_ok, noise},
       {"from a pipe", zipArchive({game.streamed()}), zip_ok, noise},
+      {"64-bit forms", zip64Archive(game), zip_ok, noise},
       {"tiny", zipArchive({{"a.rom", "a"}}), zip_ok, "a"},
       {"blank", zipArchive({blank}), zip_ok, blank.contents},
       {"comment of 240", zipArchive({game}, 240), zip_ok, noise},
@@ -102,6 +103,7 @@ TEST_F(GameLoader, AFailedLoadKeepsTheGamesName)
       EXPECT_TRUE(find("Game: default")) << file;
       EXPECT_FALSE(fs::exists("unzip.bin")) << file;
     }
+    EXPECT_FALSE(activeHost->sound().isOpen()) << "the old game's last note must not drone on";
   });
 }
 

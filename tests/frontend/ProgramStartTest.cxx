@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fcntl.h>
 
 #include "frontend/audio.hxx"
@@ -101,6 +102,15 @@ TEST_F(Program, AVolumeKeyStepsAtOnceThenAfter300AndEvery100Milliseconds)
       volumes.push_back(mixer_get_volume());
     }
     EXPECT_THAT(volumes, ElementsAre(68, 68, 66, 66, 64));
+  });
+}
+
+TEST_F(Program, SoundThatIsSwitchedOffInTheMenuGoesOnPlayingSilently)
+{
+  play([] {
+    frontend.atari_snd_enable = 0;
+    leave();
+    EXPECT_EQ(SDL_GetAudioStatus(), SDL_AUDIO_PLAYING);
   });
 }
 

@@ -66,6 +66,8 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
       {"palette", pngBytes({3, 1}, {'\x80'}, {0, 0, 0, '\xF8', 0, '\x80'}), 0xF810},
       {"grey", pngBytes({0, 8}, {'\x80'}), 0x8410},
       {"grey with alpha", pngBytes({4, 8}, {'\x80', '\xFF'}), 0x8410},
+      {"grey with a clear shade", pngBytes({0, 8}, {'\x80'}).insert(33, pngChunk("tRNS", {0, 0})),
+       0x8410},
       {"cut short", rgb.substr(0, 45), -1},
       {"huge", pngBytes({2, 8, false, 1000000, 1000000}, "xyz"), -1},
       {"no rows", pngBytes({2, 8, false, 100, 100}, "xyz"), -1},
