@@ -141,6 +141,8 @@ void OSystem::resetHostState()
 
 bool OSystem::startGame(const std::string& romPath)
 {
+  if (myMachine)
+    myAudio->close(); // if no console follows, this one's last note would sound for ever
   myMachine.reset();
   if (!romPath.empty())
     myRomPath = romPath;

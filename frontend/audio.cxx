@@ -47,8 +47,9 @@ void audio_pause()
     SDL_PauseAudio(1);
 }
 
+// Also when the sound was switched off meanwhile: behind a paused device the game's writes would
+// pile up, and be heard in a rush when it is switched on again.
 void audio_resume()
 {
-  if (frontend.atari_snd_enable)
-    SDL_PauseAudio(0);
+  SDL_PauseAudio(0);
 }

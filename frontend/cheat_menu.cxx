@@ -96,6 +96,7 @@ void add_matches()
     if (!first_empty_slot())
       break;
   }
+  buttons_wait_release(); // a repeat would find the slots full, and replace a cheat
 }
 
 // LEFT and RIGHT choose the slot, and A and B carry the command out.

@@ -65,7 +65,8 @@ void draw_line(int line, uInt16 colour)
     const uInt8 glyph = ch == '\t' ? tab_glyph : std::max<uInt8>(ch, ' ');
     const bool marked = editor_in_block(line, column);
     const point at = cell_position(line, column);
-    screen_draw_glyph(at.x, at.y, colour, 0, glyph, !marked, marked);
+    // Marked text is cut out of a cell of its colour; a black cell would hide it on a dark picture.
+    screen_draw_glyph(at.x, at.y, colour, colour, glyph, !marked, marked);
   }
 }
 

@@ -129,6 +129,7 @@ outcome open_selected(visit& v)
     browser_read_folder(path.c_str());
     highlight(v, 0);
   }
+  buttons_wait_release(); // a repeat would lead straight back
   return outcome::browsing;
 }
 

@@ -49,6 +49,21 @@ void copy_rows(png_structp png, png_infop info, SDL_Surface* target)
   }
 }
 
+// Of a grey picture with one transparent shade SDL_image makes pairs of a grey and an alpha byte,
+// and labels them red and green.
+SDL_Surface* from_grey_and_alpha(const SDL_Surface* pairs)
+{
+  SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SRCALPHA, pairs->w, pairs->h, 32, 0xFF0000,
+                                              0xFF00, 0xFF, 0xFF000000);
+  for (int y = 0; picture && y < pairs->h; ++y) {
+    const uInt8* pair = static_cast<uInt8*>(pairs->pixels) + y * pairs->pitch;
+    uInt32* row = static_cast<uInt32*>(picture->pixels) + y * (picture->pitch / 4);
+    for (int x = 0; x < pairs->w; ++x, pair += 2)
+      row[x] = SDL_MapRGBA(picture->format, pair[0], pair[0], pair[0], pair[1]);
+  }
+  return picture;
+}
+
 // The bits that the display lacks stay 0.
 std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
 {
@@ -73,6 +88,8 @@ surface_handle png_load_picture(const char* path)
   if (!open_png(path, max_picture_side, max_picture_side))
     return nullptr;
   surface_handle picture(IMG_Load(path));
+  if (picture && picture->format->BytesPerPixel == 2)
+    picture.reset(from_grey_and_alpha(picture.get()));
 
   // In the display's format a blit is a plain copy, but that format has no room for alpha.
   if (picture && picture->format->Amask == 0 && !(picture->flags & SDL_SRCCOLORKEY))

@@ -22,6 +22,13 @@ constexpr uInt32 method_deflated = 8;
 constexpr uInt32 extension_length = 4;
 constexpr uInt32 chunk_size = 16384;
 
+// Some tools use the 64-bit forms even for small archives. A field then holds this mark, and its
+// value lies in a second end record or in the entry's extra field.
+constexpr uInt32 zip64_mark = 0xFFFFFFFF;
+constexpr uInt32 zip64_end_signature = 0x06064B50;
+constexpr int zip64_end_size = 56 + 20; // with the locator that follows the record
+constexpr uInt32 zip64_extra_id = 1;
+
 struct central_directory
 {
   uInt32 entry_count;
@@ -29,7 +36,7 @@ struct central_directory
   uInt32 offset;
 };
 
-// Holds the end of an archive with the longest comment, or a directory entry with the longest name.
+// Holds the end of an archive with the longest comment, or the longest name and extra field.
 uInt8* zip_buffer()
 {
   static std::vector<uInt8> buffer(131072);
@@ -46,6 +53,12 @@ uInt32 u32_at(const uInt8* bytes)
   return u16_at(bytes) | u16_at(bytes + 2) << 16;
 }
 
+// A value beyond 32 bits stays the mark, which is too large for any use.
+uInt32 u64_at(const uInt8* bytes)
+{
+  return u32_at(bytes + 4) == 0 ? u32_at(bytes) : zip64_mark;
+}
+
 // Into the start of zip_buffer; null when the bytes are not all there.
 const uInt8* read_at(std::FILE* file, Int64 offset, uInt32 count)
 {
@@ -54,22 +67,48 @@ const uInt8* read_at(std::FILE* file, Int64 offset, uInt32 count)
   return read ? zip_buffer() : nullptr;
 }
 
+// `bytes_before` says how far back from the end record may be read.
+central_directory directory_in(const uInt8* record, int bytes_before)
+{
+  if (bytes_before >= zip64_end_size && u32_at(record - zip64_end_size) == zip64_end_signature) {
+    const uInt8* wide = record - zip64_end_size;
+    return {u64_at(wide + 32), u64_at(wide + 40), u64_at(wide + 48)};
+  }
+  return {u16_at(record + 10), u32_at(record + 12), u32_at(record + 16)};
+}
+
 // The end record is followed only by the archive's comment, which may itself hold anything.
 std::optional<central_directory> find_directory(std::FILE* file)
 {
   const Int64 file_size = fseeko(file, 0, SEEK_END) == 0 ? ftello(file) : 0;
-  const int tail_size = std::clamp<Int64>(file_size, 0, end_record_size + max_comment_size);
+  const int tail_size =
+      std::clamp<Int64>(file_size, 0, zip64_end_size + end_record_size + max_comment_size);
   const Int64 tail_offset = file_size - tail_size;
   const uInt8* tail = read_at(file, tail_offset, tail_size);
 
   for (int at = tail_size - int(end_record_size); tail && at >= 0; --at) {
     const uInt8* record = tail + at;
-    const central_directory found = {u16_at(record + 10), u32_at(record + 12), u32_at(record + 16)};
+    const central_directory found = directory_in(record, at);
     if (u32_at(record) == end_record_signature && found.entry_count != 0 && found.size != 0 &&
         Int64(found.offset) + found.size <= tail_offset + at)
       return found;
   }
   return std::nullopt;
+}
+
+// The extra field is a row of blocks, each an id, a length and that many bytes.
+void read_wide_fields(const uInt8* extra, uInt32 length, zip_entry& entry)
+{
+  uInt32 at = 0;
+  while (at + 4 <= length && u16_at(extra + at) != zip64_extra_id)
+    at += 4 + u16_at(extra + at + 2);
+  at += 4;
+  for (uInt32* field : {&entry.size, &entry.compressed_size, &entry.local_offset}) {
+    if (*field == zip64_mark && at + 8 <= length) {
+      *field = u64_at(extra + at);
+      at += 8;
+    }
+  }
 }
 
 // Moves the offset on to the next entry.
@@ -85,13 +124,15 @@ std::optional<zip_entry> read_directory_entry(std::FILE* file, Int64& offset)
                      u32_at(fixed + 24),
                      u32_at(fixed + 42)};
   const uInt32 name_length = u16_at(fixed + 28);
+  const uInt32 extra_length = u16_at(fixed + 30);
   const Int64 name_offset = offset + directory_entry_size;
-  offset = name_offset + name_length + u16_at(fixed + 30) + u16_at(fixed + 32);
+  offset = name_offset + name_length + extra_length + u16_at(fixed + 32);
 
-  const uInt8* name = read_at(file, name_offset, name_length);
+  const uInt8* name = read_at(file, name_offset, name_length + extra_length);
   if (!name)
     return std::nullopt;
   entry.name.assign(name, std::find(name, name + name_length, 0));
+  read_wide_fields(name + name_length, extra_length, entry);
   return entry;
 }
 

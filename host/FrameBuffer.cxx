@@ -27,6 +27,11 @@ bool hasPassed(uInt32 deadline, uInt32 now)
   return deadline - now > ticksPerSecond;
 }
 
+bool isReached(uInt32 deadline, uInt32 now)
+{
+  return now == deadline || hasPassed(deadline, now);
+}
+
 int framesToSkip()
 {
   return std::clamp(frontend_play.psp_skip_max_frame, 0, max_skipped_frames);
@@ -242,7 +247,7 @@ int FrameBuffer::speedLimit() const
 // Answers the time at which the wait ended.
 uInt32 FrameBuffer::waitForTurn(uInt32 now, uInt32 framesPerSecond)
 {
-  while (now != myFrameDeadline && !hasPassed(myFrameDeadline, now)) {
+  while (!isReached(myFrameDeadline, now)) {
     platform_idle();
     now = platform_ticks();
   }
@@ -262,7 +267,7 @@ uInt32 FrameBuffer::waitForTurn(uInt32 now, uInt32 framesPerSecond)
 void FrameBuffer::countFrame(uInt32 now)
 {
   ++myMeteredFrames;
-  if (hasPassed(myMeterDeadline, now)) {
+  if (isReached(myMeterDeadline, now)) {
     frontend_play.measured_fps = myMeteredFrames * (framesToSkip() + 1);
     myMeteredFrames = 0;
     myMeterDeadline = now + ticksPerSecond;

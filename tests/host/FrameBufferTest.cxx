@@ -65,7 +65,7 @@ TEST(FrameBuffer, SkippedFramesAreRunAndMeteredButNeitherShownNorCountedDown)
     EXPECT_EQ(Probe::read(Probe::Frames), 60);
     EXPECT_EQ(standIn.flips, 20);
     EXPECT_EQ(standIn.keyboardDraws, 20);
-    EXPECT_EQ(standIn.lastText, "096  27") << "nine frames shown in just over a second";
+    EXPECT_EQ(standIn.lastText, "096  24");
 
     frontend_play.psp_skip_max_frame = INT_MAX;
     stepFrames(60);

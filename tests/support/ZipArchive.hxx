@@ -53,12 +53,19 @@ inline const Bytef* zlibBytes(const std::string& bytes)
   return reinterpret_cast<const Bytef*>(bytes.data());
 }
 
-inline std::string deflated(const std::string& bytes)
+inline std::string compressed(const std::string& bytes)
 {
   uLongf size = compressBound(bytes.size());
   std::string packed(size, 0);
   compress(reinterpret_cast<Bytef*>(packed.data()), &size, zlibBytes(bytes), bytes.size());
-  return packed.substr(2, size - 6); // without zlib's own header and checksum
+  return packed.substr(0, size);
+}
+
+// Without zlib's own header and checksum.
+inline std::string deflated(const std::string& bytes)
+{
+  const std::string packed = compressed(bytes);
+  return packed.substr(2, packed.size() - 6);
 }
 
 inline std::string zipArchive(const std::vector<ZipEntry>& entries, std::size_t commentLength = 0)
@@ -81,4 +88,22 @@ inline std::string zipArchive(const std::vector<ZipEntry>& entries, std::size_t 
   return body + directory + "PK\5\6" + le32(0) + le16(entries.size()) + le16(entries.size()) +
          le32(directory.size()) + le32(body.size()) + le16(commentLength) +
          std::string(commentLength, 'c');
+}
+
+// One entry, with every size and offset of the directory in its 64-bit form.
+inline std::string zip64Archive(const ZipEntry& entry)
+{
+  const auto le64 = [](uInt32 value) { return le32(value) + le32(0); };
+  const std::string mark = le32(0xFFFFFFFF);
+  const std::string plain = zipArchive({entry});
+  const std::string body = plain.substr(0, plain.rfind("PK\1\2"));
+  const std::string extra = "UT" + le16(1) + "x" + le16(1) + le16(24) + le64(entry.claimedSize) +
+                            plain.substr(body.size() + 20, 4) + le32(0) + le64(0);
+  const std::string directory = plain.substr(body.size(), 20) + mark + mark +
+                                le16(entry.name.size()) + le16(extra.size()) + std::string(10, 0) +
+                                mark + entry.name + extra;
+  const std::string wideEnd = "PK\6\6" + le64(44) + le16(45) + le16(45) + le64(0) + le64(1) +
+                              le64(1) + le64(directory.size()) + le64(body.size());
+  const std::string locator = "PK\6\7" + le32(0) + le64(body.size() + directory.size()) + le32(1);
+  return body + directory + wideEnd + locator + "PK\5\6" + le32(0) + mark + mark + mark + le16(0);
 }

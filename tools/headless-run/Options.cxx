@@ -7,9 +7,7 @@
 
 namespace {
 
-const char usage[] = "usage: headless-run [--frames N] [--cpu high|low] [--seed N] [--type T] "
-                     "[--format NTSC|PAL] [--png FILE] [--event CODE=VALUE@FRAME]... "
-                     "[--save-state FILE] [--load-state FILE] [--bench] IMAGE";
+const char usage[] = "usage: headless-run [OPTION]... IMAGE (--help lists the options)";
 
 template <typename Number>
 std::optional<Number> toNumber(const std::string& text)
@@ -80,6 +78,22 @@ void applyOption(Options& options, const std::string& name, const std::string& v
 }
 
 } // namespace
+
+const char helpText[] = R"(usage: headless-run [OPTION]... IMAGE
+Runs a cartridge image without a display and prints its name, digest, scheme and format, the frame
+and line counts, the last frame's digest and the number of audio register writes.
+
+  --frames N                frames to run (60)
+  --cpu high|low            the cycle-exact (default) or the fast interpreter
+  --seed N                  seed of the power-on contents of RAM (1)
+  --type T                  force the cartridge scheme
+  --format NTSC|PAL         force the television format
+  --event CODE=VALUE@FRAME  set an input from that frame on, counting from 0: Stick0Fire=1@30
+  --load-state FILE         before the first frame
+  --save-state FILE         after the last frame
+  --png FILE                write the last frame
+  --bench                   also print frames per second
+)";
 
 Options parseOptions(const std::vector<std::string>& arguments)
 {

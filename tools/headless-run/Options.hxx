@@ -30,3 +30,5 @@ struct Options
 
 // Throws std::runtime_error, with a one-line message, for a command line that makes no sense.
 Options parseOptions(const std::vector<std::string>& arguments);
+
+extern const char helpText[];

@@ -108,6 +108,10 @@ void runImage(const Options& options)
 
 int main(int argc, char** argv)
 {
+  if (argc == 2 && argv[1] == std::string("--help")) {
+    std::cout << helpText;
+    return 0;
+  }
   try {
     runImage(parseOptions({argv + 1, argv + argc}));
     return 0;

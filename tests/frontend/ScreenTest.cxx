@@ -1,0 +1,103 @@
+#include "frontend/png_file.hxx"
+#include "frontend/text_drawing.hxx"
+#include "tests/support/PngBytes.hxx"
+#include "tests/support/ProgramTest.hxx"
+
+namespace {
+
+using Screen = ProgramTest;
+
+constexpr uInt16 white = 0xFFFF;
+
+TEST_F(Screen, TextWrapsAfterTheLastWholeGlyphAndTakesAccentedLetters)
+{
+  play([] {
+    screen_fill(0);
+    text_draw_opaque(0, 220, (std::string(65, '.') + "ZW").c_str(), white, 1);
+    text_draw_over(10, 50, "caf\xC3\xA9 \xC2\xB0 \xC3", white);
+    text_draw(10, 70, "\xC3\xA9", white);
+    screen_flip();
+    EXPECT_EQ(find("Z").value().x, 390);
+    EXPECT_EQ(find("W").value().y, 230);
+    EXPECT_TRUE(find("caf\xE9 \xB0 \xC3"));
+    EXPECT_EQ(find("\xC3\xA9").value().y, 70);
+    EXPECT_EQ(pixelAt(10, 50), background_pixel(10, 50));
+  });
+}
+
+TEST_F(Screen, DrawingClipsAtAllFourEdges)
+{
+  play([] {
+    const auto paintedPixels = [] {
+      screen_flip();
+      const auto& pixels = ScriptedPlatform::shownPixels();
+      screen_fill(0);
+      return pixels.size() - std::count(pixels.begin(), pixels.end(), 0);
+    };
+    paintedPixels();
+    for (const point at : {point{-3, -5}, {397, -5}, {-3, 235}, {397, 235}}) {
+      screen_draw_glyph(at.x, at.y, white, 1, 'M', true, true);
+      EXPECT_EQ(paintedPixels(), 15u);
+      screen_rect_fill(at.x, at.y, 5, 9, white, rect_xor);
+      EXPECT_EQ(paintedPixels(), 14u);
+      screen_rect_outline(at.x, at.y, 5, 9, white, rect_set);
+      EXPECT_EQ(paintedPixels(), 7u);
+    }
+    for (int line = 0; line < 50; ++line)
+      debug_log("file", line, "text");
+    screen_flip();
+    EXPECT_EQ(find("file:44 text").value().y, 10);
+  });
+}
+
+TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
+{
+  const std::string rgb = pngBytes({2, 8}, {'\xF8', 0, '\x80'});
+  const struct
+  {
+    const char* what;
+    std::string file;
+    int pixel; // -1: refused
+  } cases[] = {
+      {"RGB", rgb, 0xF810},
+      {"RGBA", pngBytes({6, 8}, {'\xF8', 0, '\x80', '\xFF'}), 0xF810},
+      {"16 bits", pngBytes({2, 16}, {'\xF8', 1, 0, 2, '\x80', 3}), 0xF810},
+      {"interlaced", pngBytes({2, 8, true}, {'\xF8', 0, '\x80'}), 0xF810},
+      {"palette", pngBytes({3, 1}, {'\x80'}, {0, 0, 0, '\xF8', 0, '\x80'}), 0xF810},
+      {"grey", pngBytes({0, 8}, {'\x80'}), 0x8410},
+      {"grey with alpha", pngBytes({4, 8}, {'\x80', '\xFF'}), 0x8410},
+      {"grey with a clear shade", pngBytes({0, 8}, {'\x80'}).insert(33, pngChunk("tRNS", {0, 0})),
+       0x8410},
+      {"cut short", rgb.substr(0, 45), -1},
+      {"huge", pngBytes({2, 8, false, 1000000, 1000000}, "xyz"), -1},
+      {"no rows", pngBytes({2, 8, false, 100, 100}, "xyz"), -1},
+      {"no PNG", "GIF89a and so on, and so on, and so on", -1},
+  };
+  play([&] {
+    const surface_handle target(surface_create(140, 100));
+    for (const auto& c : cases) {
+      writeFile("test.png", c.file);
+      SDL_FillRect(target.get(), nullptr, 1);
+      EXPECT_EQ(png_load_surface(target.get(), "test.png"), c.pixel >= 0) << c.what;
+      EXPECT_EQ(surface_row(target.get(), 0)[0], c.pixel >= 0 ? c.pixel : 1) << c.what;
+      EXPECT_EQ(surface_row(target.get(), 0)[1], 1) << c.what;
+
+      screen_fill(1);
+      screen_blit_at(0, 0, png_load_picture("test.png").get());
+      EXPECT_EQ(*screen_pixel_at(0, 0), c.pixel >= 0 ? c.pixel : 1) << c.what;
+    }
+    EXPECT_FALSE(png_load_surface(target.get(), "splash.png")) << "larger than the surface";
+  });
+}
+
+TEST_F(Screen, ASmallPaletteBackgroundServesAndTheRestIsBlack)
+{
+  home.write("background.png", pngBytes({3, 1}, {'\x80'}, {0, 0, 0, '\xF8', 0, '\x80'}));
+  play([] {
+    EXPECT_TRUE(find("Load Rom"));
+    EXPECT_EQ(pixelAt(0, 0), 0xF810);
+    EXPECT_EQ(pixelAt(50, 105), 0);
+  });
+}
+
+} // namespace
