@@ -17,8 +17,9 @@ public:
   // Null when the draft could not be created, or the name is not a regular file's.
   std::FILE* stream() const { return myStream; }
 
-  // Makes everything written so far the contents of the named file; later writes append to it.
-  // False, with the named file untouched, when any write has failed.
+  // Makes everything written so far the contents of the named file, synced with its folder; later
+  // writes append to it. False, with the named file untouched, when any write has failed; also
+  // false, with the file replaced, in the rare case that its folder cannot be synced.
   bool commit();
 
 private:
