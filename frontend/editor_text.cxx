@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/Assert.hxx"
@@ -19,6 +20,13 @@ constexpr const char* wrap_blanks = " \t\v\f";
 bool means_no_such_file(int error)
 {
   return error == ENOENT || error == ENOTDIR;
+}
+
+// A FIFO would keep the editor waiting for a writer, and a device would give endless text.
+bool is_other_than_file(const char* path)
+{
+  struct stat status;
+  return stat(path, &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 bool fits_in_line(const editor_line& line)
@@ -124,6 +132,10 @@ int editor_save_if_modified()
 int editor_load(const char* path)
 {
   editor_new_file(path);
+  if (is_other_than_file(path)) {
+    editor_settings.partly_read = true; // so it is never overwritten
+    return 1;
+  }
   std::FILE* file = std::fopen(editor_settings.file_name.c_str(), "rb");
   if (!file) {
     editor_settings.partly_read = !means_no_such_file(errno);

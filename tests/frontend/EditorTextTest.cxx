@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "frontend/editor_text.hxx"
 #include "harness/TempFolder.hxx"
@@ -165,10 +166,24 @@ TEST_F(EditorText, AFailedRemovalIsAFailedSave)
 
 TEST_F(EditorText, AFileThatCannotBeOpenedIsLeftAlone)
 {
-  fs::create_symlink(path, path);
-  EXPECT_TRUE(editor_open(path.c_str()).partly_read);
-  expectSavingRefused();
-  EXPECT_TRUE(fs::is_symlink(path));
+  const struct
+  {
+    const char* what;
+    std::function<void()> plant;
+    fs::file_type type;
+  } cases[] = {
+      {"a link to itself", [&] { fs::create_symlink(path, path); }, fs::file_type::symlink},
+      {"a FIFO, which would wait for a writer", [&] { mkfifo(path.c_str(), 0600); },
+       fs::file_type::fifo},
+  };
+  for (const auto& c : cases) {
+    editor_state = {};
+    fs::remove(path);
+    c.plant();
+    EXPECT_TRUE(editor_open(path.c_str()).partly_read) << c.what;
+    expectSavingRefused();
+    EXPECT_EQ(fs::symlink_status(path).type(), c.type) << c.what;
+  }
 }
 
 TEST_F(EditorText, AFileThatFailedToReadIsLeftAloneUntilItHasBeenRead)
