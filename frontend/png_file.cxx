@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <cstring>
+#include <functional>
 #include <png.h>
 
 #include "common/DraftFile.hxx"
@@ -37,6 +38,18 @@ bool read_bgr_rows(png_structp png, png_infop info, std::FILE* file)
                    PNG_TRANSFORM_GRAY_TO_RGB | PNG_TRANSFORM_BGR,
                nullptr);
   return true;
+}
+
+// Reads the whole file; `use` sees the rows while they last.
+bool decode(std::FILE* file, const std::function<void(png_structp, png_infop)>& use)
+{
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  const bool read = info && read_bgr_rows(png, info, file);
+  if (read)
+    use(png, info);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return read;
 }
 
 void copy_rows(png_structp png, png_infop info, SDL_Surface* target)
@@ -85,7 +98,10 @@ std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
 
 surface_handle png_load_picture(const char* path)
 {
-  if (!open_png(path, max_picture_side, max_picture_side))
+  // SDL_image takes a short read for a whole one, so on a file that ends too soon libpng would
+  // read stale bytes for ever. libpng's own reader refuses such a file, so it reads it first.
+  const file_handle file = open_png(path, max_picture_side, max_picture_side);
+  if (!file || !decode(file.get(), [](png_structp, png_infop) {}))
     return nullptr;
   surface_handle picture(IMG_Load(path));
   if (picture && picture->format->BytesPerPixel == 2)
@@ -105,16 +121,8 @@ int png_load_surface(SDL_Surface* target, const char* path)
 int png_decode_into(SDL_Surface* target, const char* path)
 {
   const file_handle file = open_png(path, target->w, target->h);
-  if (!file)
-    return 0;
-
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  const bool read = info && read_bgr_rows(png, info, file.get());
-  if (read)
-    copy_rows(png, info, target);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return read;
+  return file &&
+         decode(file.get(), [&](png_structp png, png_infop info) { copy_rows(png, info, target); });
 }
 
 int png_save(SDL_Surface* source, const char* path)
