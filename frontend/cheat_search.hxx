@@ -1,7 +1,7 @@
 #pragma once
 
 // Finds where a game keeps a number: the addresses that held one value at a snapshot and hold
-// another now. Only plain memory is looked at, mirrors included.
+// another now. Only the console's RAM is looked at, each byte at one address.
 
 #include <vector>
 

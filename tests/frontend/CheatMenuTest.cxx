@@ -32,8 +32,8 @@ TEST_F(CheatMenu, FindsTheLivesAndHoldsThem)
       highlight(item);
       tap(BUTTON_RIGHT, steps);
     }
-    EXPECT_TRUE(find("0085,0185"));
-    EXPECT_EQ(cheat_match_count, 8) << "the help text says so";
+    EXPECT_EQ(cheat_match_count, 1) << "each byte once, and not at its mirrors";
+    EXPECT_TRUE(find("0085"));
     EXPECT_TRUE(find("Back to Menu") && find("Reset cheat"));
     highlight("Add Cheat");
     hold(BUTTON_A);
@@ -78,9 +78,17 @@ TEST_F(CheatMenu, EditsTheSlotsOfAFile)
     choose("Enable");
     EXPECT_EQ(describe(frontend.cheats[9]), "1 1FFF 01 ");
 
-    cheat_scan_old = cheat_scan_new = uInt8(probe[0x800]); // what the unused ROM is filled with
+    for (uInt16 address = 0xC0; address < 0xCC; ++address)
+      core_poke(address, 0x5A);
+    choose("Save RAM");
+    cheat_scan_old = cheat_scan_new = 0x5A;
     choose("Scan Old");
     EXPECT_TRUE(find(" ... (" + std::to_string(cheat_match_count) + ")"));
+    EXPECT_GT(cheat_match_count, max_kept_matches);
+    ASSERT_EQ(cheat_matches.size(), 10u) << "as many as there are slots";
+    EXPECT_TRUE(std::is_sorted(cheat_matches.begin(), cheat_matches.end()));
+    EXPECT_GE(cheat_matches.front(), 0x80) << "no register and no ROM";
+    EXPECT_LE(cheat_matches.back(), 0xFF);
     choose("Add Cheat");
     EXPECT_EQ(frontend.cheats[9].address, cheat_matches[0]) << "only the selected slot gives way";
     EXPECT_EQ(frontend.cheats[8].address, 0x1FFF);
