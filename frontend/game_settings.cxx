@@ -3,6 +3,7 @@
 #include "frontend/cpu_clock.hxx"
 #include "frontend/files.hxx"
 #include "frontend/front_state.hxx"
+#include "frontend/pictures.hxx"
 
 namespace {
 
@@ -57,7 +58,7 @@ void settings_defaults()
   defaults.atari_snd_enable = 1;
   defaults.atari_speed_limiter = 60;
   settings_apply(defaults);
-  frontend.screenshot_index = 0;
+  frontend.screenshot_index = screenshot_next_number();
 }
 
 int settings_read(const char* path)

@@ -1,5 +1,7 @@
 #include "frontend/pictures.hxx"
 
+#include <sys/stat.h>
+
 #include "frontend/files.hxx"
 #include "frontend/front_state.hxx"
 #include "frontend/png_file.hxx"
@@ -27,6 +29,16 @@ void show_background(SDL_Surface* background)
 {
   current_background = background;
   screen_blit_at(0, 0, background);
+}
+
+std::string screenshot_path(int number)
+{
+  return home_path("scr/screenshot_" + std::to_string(number) + ".png");
+}
+
+bool older(const timespec& one, const timespec& other)
+{
+  return one.tv_sec != other.tv_sec ? one.tv_sec < other.tv_sec : one.tv_nsec < other.tv_nsec;
 }
 
 } // namespace
@@ -82,9 +94,24 @@ void screenshot_request()
   screenshot_countdown = screenshot_delay_frames;
 }
 
+int screenshot_next_number()
+{
+  int oldest = 0;
+  timespec oldest_time = {};
+  for (int number = 0; number < screenshot_files; ++number) {
+    struct stat status;
+    if (stat(screenshot_path(number).c_str(), &status) != 0)
+      return number;
+    if (number == 0 || older(status.st_mtim, oldest_time)) {
+      oldest = number;
+      oldest_time = status.st_mtim;
+    }
+  }
+  return oldest;
+}
+
 void screen_take_screenshot()
 {
-  int& index = frontend.screenshot_index;
-  screen_save_png(home_path("scr/screenshot_" + std::to_string(index) + ".png").c_str());
-  index = (index + 1) % screenshot_files;
+  screen_save_png(screenshot_path(screenshot_next_number()).c_str());
+  frontend.screenshot_index = screenshot_next_number();
 }

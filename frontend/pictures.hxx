@@ -28,3 +28,7 @@ int screen_save_png(const char* path);
 
 // Takes one a few frames from now, when the game and not a menu is on the screen.
 void screenshot_request();
+
+// Screenshots are numbered 0 to 9 across starts: the next takes the first free number or, with all
+// ten taken, the oldest file's (the lowest number of those as old).
+int screenshot_next_number();

@@ -109,18 +109,36 @@ TEST_F(MainMenu, AGameWhoseNameIsTooLongForAPathWritesNothing)
   });
 }
 
-TEST_F(MainMenu, TakesTenScreenshotsOfTheGameAndThenStartsAgain)
+TEST_F(MainMenu, AScreenshotTakesTheFirstFreeNumberAndThenTheOldestFilesAcrossStarts)
 {
+  for (const char* number : {"0", "1", "3"})
+    home.write("scr/screenshot_" + std::string(number) + ".png", "older");
   play([] {
-    frontend.screenshot_index = 9;
+    const auto takeScreenshot = [](const std::string& expectedFile) {
+      choose("Save Screenshot");
+      wait(300);
+      savePicture("seen.png");
+      EXPECT_TRUE(readFile(expectedFile) == readFile("seen.png")) << expectedFile;
+    };
+    EXPECT_EQ(frontend.screenshot_index, 2) << "the number the menu shows";
     loseLives(0);
     core_poke(Probe::TopColour, 0x0E);
-    choose("Save Screenshot");
-    wait(300);
-    EXPECT_EQ(frontend.screenshot_index, 0);
-    savePicture("seen.png");
+    takeScreenshot("scr/screenshot_2.png");
     EXPECT_NE(pixelAt(200, 120), 0);
-    EXPECT_TRUE(readFile("scr/screenshot_9.png") == readFile("seen.png"));
+    EXPECT_EQ(frontend.screenshot_index, 4);
+
+    const auto now = fs::file_time_type::clock::now();
+    for (int number = 0; number < 10; ++number) {
+      const std::string file = "scr/screenshot_" + std::to_string(number) + ".png";
+      if (!fs::exists(file))
+        writeFile(file, "older");
+      const bool oldest = number == 5 || number == 8;
+      fs::last_write_time(file, oldest ? now - std::chrono::hours(1) : now);
+    }
+    openMenu();
+    takeScreenshot("scr/screenshot_5.png");
+    EXPECT_EQ(frontend.screenshot_index, 8);
+    EXPECT_EQ(readFile("scr/screenshot_4.png"), "older");
   });
 }
 
