@@ -170,4 +170,16 @@ TEST_F(CheatMenu, StartLAndREndTheProgramInAnyOrderHereAndInTheListAndTheEditor)
   }
 }
 
+TEST_F(CheatMenu, OnlyAnEnabledCheatIsPokedAndOnEveryFrame)
+{
+  // Either later line, poked too, would overwrite the first.
+  home.write("cht/default.cht", "1,85,5,on\n2,85,3,off\n7,85,4,odd\n");
+  play([] {
+    leave();
+    tap(BUTTON_B, 2); // each press costs a life
+    wait(100);
+    EXPECT_EQ(Probe::read(Probe::Lives), 5);
+  });
+}
+
 } // namespace

@@ -1,4 +1,8 @@
+#include "emucore/Console.hxx"
+#include "emucore/System.hxx"
+#include "emucore/TIARegisters.hxx"
 #include "frontend/pictures.hxx"
+#include "frontend/png_file.hxx"
 #include "frontend/save_slots.hxx"
 #include "tests/support/FileSizeLimit.hxx"
 #include "tests/support/ProgramTest.hxx"
@@ -58,6 +62,30 @@ TEST_F(MainMenu, ASavedGameAndItsPictureAreThereOnTheNextDay)
     choose("Delete Slot");
     EXPECT_TRUE(sees("File deleted !"));
     EXPECT_TRUE(fs::is_empty("save"));
+  });
+}
+
+TEST_F(MainMenu, ASlotsPictureIsTheWholeFrameAtHalfSize)
+{
+  play([] {
+    leave();
+    // A new colour on every line, and stripes across them: the probe leaves the playfield alone.
+    core_poke(Probe::TopColour, 0x12);
+    core_poke(Probe::ColourStep, 2);
+    System& bus = activeHost->runningConsole()->bus();
+    bus.poke(TIARegister::COLUPF, 0x0E);
+    bus.poke(TIARegister::PF1, 0x5A);
+    bus.poke(TIARegister::PF2, 0x3C);
+    wait(100);
+    openMenu();
+    choose("Save Slot");
+
+    const surface_handle saved(surface_create(thumbnail_width, thumbnail_height));
+    ASSERT_TRUE(png_load_surface(saved.get(), "save/sav_default_0.png"));
+    for (int y = 0; y < thumbnail_height; ++y) {
+      for (int x = 0; x < thumbnail_width; ++x)
+        ASSERT_EQ(surface_row(saved.get(), y)[x], *back_pixel_at(2 * x, 2 * y)) << x << ", " << y;
+    }
   });
 }
 

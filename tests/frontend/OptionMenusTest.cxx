@@ -137,6 +137,8 @@ TEST_F(OptionMenus, ValuesWrapOrStopAndWildOnesFromAFileDoNoHarm)
 
 TEST_F(OptionMenus, LoadAnotherGamesFileAndResetToTheDefaults)
 {
+  home.write("set/default.set", "atari_speed_limiter=50\n");
+  home.write("kbd/default.kbd", "X=16\n");
   home.write("set/other.set", "atari_flicker_mode=2\npsp_skip_max_frame=1\n");
   home.write("joy/other.joy", "atari_paddle_speed=1\n");
   home.write("kbd/other.kbd", "B=9\nL_B=9\nA=-2\n");
@@ -151,6 +153,8 @@ TEST_F(OptionMenus, LoadAnotherGamesFileAndResetToTheDefaults)
       choose("Back to Menu");
     }
     EXPECT_EQ(frontend.atari_flicker_mode, 2);
+    EXPECT_EQ(frontend.atari_speed_limiter, 50) << "what a .set file leaves out stays as it was";
+    EXPECT_EQ(mapping_sets[set_plain][map_x], key_reset) << "and in a .kbd file, takes its default";
     EXPECT_EQ(frontend.atari_paddle_speed, 1);
     EXPECT_EQ(mapping_sets[set_r][map_a], key_l_set) << "a set switch is mirrored";
 

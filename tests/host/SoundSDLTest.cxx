@@ -77,6 +77,23 @@ TEST(SoundSDL, SkipsABacklogAndBoundsTheQueueOfAStalledDevice)
   });
 }
 
+// Every third write is heard as the next goes in, so the ring is wrapped each time it grows.
+TEST(SoundSDL, ItsQueueKeepsTheWritesInOrderAsItGrows)
+{
+  SoundSDL::RegWriteQueue queue(4);
+  uInt8 pushed = 0, heard = 0;
+  while (pushed < 60) {
+    queue.push({AUDV0, pushed++, 0});
+    if (pushed % 3 == 0) {
+      ASSERT_EQ(queue.front().value, heard++);
+      queue.pop();
+    }
+  }
+  ASSERT_EQ(queue.size(), uInt32(pushed - heard));
+  for (uInt32 age = 0; age < queue.size(); ++age)
+    ASSERT_EQ(queue[age].value, heard + age) << "age " << age;
+}
+
 TEST(SoundSDL, MixesAtTheMasterVolumeAndKeepsUpWhileSwitchedOff)
 {
   withProbe([] {
