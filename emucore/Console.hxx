@@ -18,7 +18,9 @@ class Console : private NonCopyable
 {
 public:
   // The image is copied. When the picture does not fit the host's screen or the cartridge cannot be
-  // built, the console stays unassembled, and only properties() and isAssembled() may be used.
+  // built, the console stays unassembled, and only properties() and isAssembled() may be used. An
+  // unassembled console has changed nothing of the host's frame rate, picture or sound, so the host
+  // can try one while another game runs.
   Console(const uInt8* image, uInt32 size, const std::string& md5, ConsoleHost* host);
   virtual ~Console();
 

@@ -141,23 +141,25 @@ void OSystem::resetHostState()
 
 bool OSystem::startGame(const std::string& romPath)
 {
-  if (myMachine)
-    myAudio->close(); // if no console follows, this one's last note would sound for ever
-  myMachine.reset();
-  if (!romPath.empty())
-    myRomPath = romPath;
-  if (myRomPath.empty())
+  const std::string path = romPath.empty() ? myRomPath : romPath;
+  if (path.empty())
     return failWith("Rom file not specified");
 
   std::string md5;
   Image image;
-  if (!loadRomImage(myRomPath, md5, image))
-    return failWith("Couldn't open " + myRomPath);
+  if (!loadRomImage(path, md5, image))
+    return failWith("Couldn't open " + path);
 
-  myMachine = std::make_unique<Console>(image.data(), image.size(), md5, this);
-  if (!myMachine->isAssembled())
-    return failWith("Couldn't create console for " + myRomPath);
+  // A console that does not assemble gives up before it sets up the frame rate, the picture or the
+  // sound, so the running game goes on as if nothing had been tried.
+  auto machine = std::make_unique<Console>(image.data(), image.size(), md5, this);
+  if (!machine->isAssembled())
+    return failWith("Couldn't create console for " + path);
 
+  // The new console's sound set-up has already closed the device, which silenced the old console,
+  // and opened it again for the new game; closing it here would leave the new game mute.
+  myMachine = std::move(machine);
+  myRomPath = path;
   myEvents->resumePlay(1);
   myDisplay->gameStarted();
   return true;

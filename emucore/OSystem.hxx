@@ -39,15 +39,17 @@ public:
   void buildAudio();
   void resetHostState();
 
-  // Replaces the console by one for that image, or for the last one when the path is empty. The old
-  // console is gone even when this fails.
+  // Replaces the console by one for that image, or for the last one when the path is empty. Only a
+  // console that assembles replaces it: after a failure the running console, its sound and the
+  // remembered path are as they were.
   bool startGame(const std::string& romPath);
 
   // Reads a plain image, or one out of a ZIP archive. A game that nobody knows gets a record that
   // is named after the file.
   bool loadRomImage(const std::string& path, std::string& md5, Image& image);
 
-  // Null unless there is a console and it is assembled. Any startGame() invalidates the answer.
+  // Null unless there is a console and it is assembled. A successful startGame() invalidates the
+  // answer.
   Console* runningConsole() const;
 
   // The running image's digest, which ties a state to its game; empty without a running console.

@@ -22,7 +22,7 @@ int core_peek(uInt16 address, uInt8* value);
 int core_poke(uInt16 address, uInt8 value);
 int core_address_space_size();
 
-// 1 when the game runs. The old console is gone either way.
+// 1 when the game runs. A failed load leaves the running game, if there is one, as it was.
 int core_load_rom(const char* path);
 
 // 0 for success. A failed load leaves the machine as it was, and a failed save the file.

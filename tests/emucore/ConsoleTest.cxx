@@ -76,19 +76,31 @@ TEST(Console, TakesItsPropertiesFromTheGamesRecord)
   EXPECT_STREQ(console.bus().processor()->name(), "M6502High");
 }
 
+// The host may try a console while another game runs, so a failed one leaves the host alone.
+void expectHostUntouched(StandInMachine& machine)
+{
+  EXPECT_FALSE(machine.console.isAssembled());
+  EXPECT_EQ(machine.host.frameRate, 0u);
+  EXPECT_EQ(machine.host.display().width, 0u);
+  EXPECT_EQ(machine.host.display().palette, nullptr);
+  EXPECT_TRUE(machine.host.sound().setupCalls.empty());
+  EXPECT_TRUE(machine.host.sound().writes.empty());
+}
+
 TEST(Console, StaysUnassembledOnASmallScreenOrWithAnUnknownScheme)
 {
   EXPECT_TRUE(StandInMachine(blank, {{"format", "PAL"}}, 1, {320, 250}).console.isAssembled());
   for (ScreenSize screen : {ScreenSize{319, 250}, {320, 249}}) {
     StandInMachine machine(blank, {{"format", "PAL"}}, 1, screen);
-    EXPECT_FALSE(machine.console.isAssembled());
+    expectHostUntouched(machine);
     EXPECT_THAT(machine.host.display().messages,
                 ElementsAre("PAL ROMS not supported, screen too small"));
-    EXPECT_TRUE(machine.host.sound().setupCalls.empty());
   }
 
   StreamCapture errors(std::cerr);
-  EXPECT_FALSE(StandInMachine(blank, {{"type", "xyz"}}).console.isAssembled());
+  StandInMachine unknown(blank, {{"type", "xyz"}});
+  expectHostUntouched(unknown);
+  EXPECT_TRUE(unknown.host.display().messages.empty());
   EXPECT_EQ(errors.text(), "ERROR: Invalid cartridge type XYZ ...\n");
 }
 

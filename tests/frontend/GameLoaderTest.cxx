@@ -91,19 +91,25 @@ TEST_F(GameLoader, AnArchivedGameGetsItsOwnFilesAndTheTemporaryFileGoes)
   });
 }
 
-TEST_F(GameLoader, AFailedLoadKeepsTheGamesName)
+TEST_F(GameLoader, AFailedLoadKeepsTheGameAndItsName)
 {
   home.write("roms/damaged.zip", zipArchive({ZipEntry("other.bin", probe).withWrongCrc()}));
   home.write("roms/empty.bin", "");
   home.write("roms/hollow.zip", zipArchive({{"other.bin", ""}}));
   play([] {
+    const int lives = Probe::read(Probe::Lives);
+    ASSERT_NE(lives, -1);
     for (const char* file : {"damaged.zip", "empty.bin", "hollow.zip"}) {
       loadRom(file);
       EXPECT_TRUE(sees("Can't load file !", colour_warning)) << file;
       EXPECT_TRUE(find("Game: default")) << file;
       EXPECT_FALSE(fs::exists("unzip.bin")) << file;
     }
-    EXPECT_FALSE(activeHost->sound().isOpen()) << "the old game's last note must not drone on";
+    EXPECT_TRUE(activeHost->sound().isOpen()) << "the game plays on";
+    EXPECT_EQ(Probe::read(Probe::Lives), lives);
+    choose("Save Slot");
+    EXPECT_TRUE(sees("File saved !", colour_notice));
+    EXPECT_TRUE(fs::exists("save/sav_default_0.sta"));
   });
 }
 

@@ -40,15 +40,25 @@ TEST(CoreBridge, AStateOfOneUnknownImageIsRefusedByAnother)
 
 TEST(CoreBridge, FailsWithoutTouchingAnythingWhileThereIsNoConsole)
 {
-  for (const bool unassembled : {false, true}) {
-    withProbe([&] {
-      ASSERT_EQ(core_save_state("state"), 0);
-      const std::string saved = readFile("state");
+  std::string saved;
+  withProbe([&] {
+    ASSERT_EQ(core_save_state("state"), 0);
+    saved = readFile("state");
+  });
 
-      // The console goes in the middle of a pass, as it does in the menus.
-      StreamCapture errors(std::cerr);
+  // An empty ./default.bin leaves no console from the start, and a load that fails in the middle of
+  // a pass, as it does in the menus, makes none.
+  for (const bool unassembled : {false, true}) {
+    StreamCapture errors(std::cerr);
+    runEmulator({}, [&] {
+      ASSERT_EQ(activeHost->runningConsole(), nullptr);
+      writeFile("state", saved);
+      const Image probe = ownCartridge("probe");
+      writeFile("game.bin", {probe.begin(), probe.end()});
       activeHost->myConfig->storeString("type", "no such scheme");
-      standIn.onInput = [&] { EXPECT_EQ(core_load_rom(unassembled ? "" : "missing.bin"), 0); };
+      standIn.onInput = [&] {
+        EXPECT_EQ(core_load_rom(unassembled ? "game.bin" : "missing.bin"), 0);
+      };
       const int flips = standIn.flips;
       stepFrames(2);
       EXPECT_EQ(standIn.flips, flips + 2);
@@ -63,6 +73,7 @@ TEST(CoreBridge, FailsWithoutTouchingAnythingWhileThereIsNoConsole)
       EXPECT_EQ(core_save_state("state"), 1);
       EXPECT_EQ(readFile("state"), saved);
     });
+    EXPECT_THAT(errors.text(), testing::StartsWith("ERROR: Couldn't open ./default.bin ...\n"));
   }
 }
 

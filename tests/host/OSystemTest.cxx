@@ -57,4 +57,53 @@ TEST(OSystem, NamesAnUnknownGameAfterItsFileAndReportsFailedStarts)
   });
 }
 
+TEST(OSystem, AFailedStartLeavesTheRunningGameAsItWas)
+{
+  using SettingValues = std::vector<std::pair<std::string, std::string>>;
+  const struct
+  {
+    const char* what;
+    const char* path;
+    SettingValues settings;
+  } cases[] = {
+      {"missing", "missing.bin", {}},
+      {"empty", "empty.bin", {}},
+      {"unknown scheme", "game.bin", {{"type", "no such scheme"}}},
+      {"too tall, as a restart", "", {{"format", "PAL"}, {"height", "290"}}},
+  };
+  withProbe([&] {
+    writeFile("empty.bin", "");
+    writeFile("game.bin", readFile("default.bin"));
+    Console* const running = activeHost->runningConsole();
+    ASSERT_EQ(core_save_state("before"), 0);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      for (const auto& [key, value] : c.settings)
+        activeHost->myConfig->storeString(key, value);
+      {
+        StreamCapture errors(std::cerr);
+        EXPECT_FALSE(activeHost->startGame(c.path));
+        EXPECT_THAT(errors.text(), testing::StartsWith("ERROR: "));
+      }
+      for (const auto& [key, value] : c.settings)
+        activeHost->myConfig->storeString(key, "");
+
+      EXPECT_EQ(activeHost->runningConsole(), running);
+      EXPECT_EQ(activeHost->myRomPath, "./default.bin");
+      EXPECT_EQ(activeHost->myFrameMicros, 16666u);
+      EXPECT_TRUE(activeHost->sound().isOpen());
+      ASSERT_EQ(core_save_state("after"), 0);
+      EXPECT_TRUE(readFile("after") == readFile("before"));
+    }
+
+    // The remembered game starts afresh, and the sound goes on with the new console.
+    core_poke(Probe::Lives, 1);
+    EXPECT_TRUE(activeHost->startGame(""));
+    ASSERT_NE(activeHost->runningConsole(), nullptr);
+    EXPECT_TRUE(activeHost->sound().isOpen());
+    stepFrames(3);
+    EXPECT_EQ(Probe::read(Probe::Lives), 9);
+  });
+}
+
 } // namespace
