@@ -1,5 +1,6 @@
 #include "frontend/pictures.hxx"
 
+#include <optional>
 #include <sys/stat.h>
 
 #include "frontend/files.hxx"
@@ -94,20 +95,21 @@ void screenshot_request()
   screenshot_countdown = screenshot_delay_frames;
 }
 
+// A number held by something other than a file is passed over: no screenshot can replace it.
 int screenshot_next_number()
 {
-  int oldest = 0;
+  std::optional<int> oldest;
   timespec oldest_time = {};
   for (int number = 0; number < screenshot_files; ++number) {
     struct stat status;
     if (stat(screenshot_path(number).c_str(), &status) != 0)
       return number;
-    if (number == 0 || older(status.st_mtim, oldest_time)) {
+    if (S_ISREG(status.st_mode) && (!oldest || older(status.st_mtim, oldest_time))) {
       oldest = number;
       oldest_time = status.st_mtim;
     }
   }
-  return oldest;
+  return oldest.value_or(0);
 }
 
 void screen_take_screenshot()

@@ -167,6 +167,13 @@ TEST_F(MainMenu, AScreenshotTakesTheFirstFreeNumberAndThenTheOldestFilesAcrossSt
     takeScreenshot("scr/screenshot_5.png");
     EXPECT_EQ(frontend.screenshot_index, 8);
     EXPECT_EQ(readFile("scr/screenshot_4.png"), "older");
+
+    // No screenshot can take the place of a folder, however old.
+    fs::remove("scr/screenshot_8.png");
+    fs::create_directory("scr/screenshot_8.png");
+    fs::last_write_time("scr/screenshot_8.png", now - std::chrono::hours(2));
+    openMenu();
+    takeScreenshot("scr/screenshot_0.png");
   });
 }
 
