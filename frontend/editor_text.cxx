@@ -9,6 +9,7 @@
 #include "common/Assert.hxx"
 #include "common/DraftFile.hxx"
 #include "frontend/comments.hxx"
+#include "frontend/files.hxx"
 
 editor_state_record editor_state;
 editor_settings_record editor_settings;
@@ -22,11 +23,12 @@ bool means_no_such_file(int error)
   return error == ENOENT || error == ENOTDIR;
 }
 
-// A FIFO would keep the editor waiting for a writer, and a device would give endless text.
-bool is_other_than_file(const char* path)
+// Where nothing is, the editor starts a new file; anything else that does not open is kept from
+// being overwritten.
+bool nothing_at(const char* path)
 {
   struct stat status;
-  return stat(path, &status) == 0 && !S_ISREG(status.st_mode);
+  return stat(path, &status) != 0 && means_no_such_file(errno);
 }
 
 bool fits_in_line(const editor_line& line)
@@ -132,18 +134,14 @@ int editor_save_if_modified()
 int editor_load(const char* path)
 {
   editor_new_file(path);
-  if (is_other_than_file(path)) {
-    editor_settings.partly_read = true; // so it is never overwritten
-    return 1;
-  }
-  std::FILE* file = std::fopen(editor_settings.file_name.c_str(), "rb");
+  // Only a regular file is opened: a FIFO would keep the editor waiting for a writer.
+  const file_handle file = file_open(path);
   if (!file) {
-    editor_settings.partly_read = !means_no_such_file(errno);
+    editor_settings.partly_read = !nothing_at(path);
     return 1;
   }
-  std::vector<editor_line> lines = read_lines(file);
-  const bool failed = std::ferror(file);
-  std::fclose(file);
+  std::vector<editor_line> lines = read_lines(file.get());
+  const bool failed = std::ferror(file.get());
 
   const bool too_long = lines.size() > editor_max_lines;
   if (too_long)
