@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <png.h>
+#include <sys/stat.h>
 
 #include "common/DraftFile.hxx"
 #include "frontend/files.hxx"
@@ -13,26 +14,51 @@ namespace {
 // Far more than the screen shows, yet little enough for the handheld's memory.
 constexpr int max_picture_side = 1024;
 
-// Opens a file whose header says that it is a PNG of at most that size.
-file_handle open_png(const char* path, uInt32 max_width, uInt32 max_height)
+// A picture of that size in 16-bit RGBA, the widest pixels, stored without compression, with room
+// for its other chunks.
+constexpr std::size_t max_file_size = 8 * max_picture_side * max_picture_side + (1 << 20);
+
+using png_file_bytes = std::vector<png_byte>;
+
+// The whole of a regular file, read through one opening. Empty when it cannot be read, is larger
+// than `max_file_size`, or its header does not say that it is a PNG of at most that size.
+png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_height)
 {
-  file_handle file = file_open(path);
-  png_byte header[24];
-  if (!file || std::fread(header, sizeof header, 1, file.get()) != 1 ||
-      png_sig_cmp(header, 0, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0 ||
-      png_get_uint_32(header + 16) > max_width || png_get_uint_32(header + 20) > max_height)
-    return nullptr;
-  std::rewind(file.get());
-  return file;
+  const file_handle file = file_open(path);
+  struct stat status;
+  if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size < 24 || std::size_t(status.st_size) > max_file_size)
+    return {};
+  png_file_bytes bytes(status.st_size);
+  if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1 ||
+      png_sig_cmp(bytes.data(), 0, 8) != 0 || std::memcmp(&bytes[12], "IHDR", 4) != 0 ||
+      png_get_uint_32(&bytes[16]) > max_width || png_get_uint_32(&bytes[20]) > max_height)
+    return {};
+  return bytes;
+}
+
+struct png_source
+{
+  const png_file_bytes& bytes;
+  std::size_t read = 0;
+};
+
+void read_from_source(png_structp png, png_bytep out, png_size_t count)
+{
+  png_source& source = *static_cast<png_source*>(png_get_io_ptr(png));
+  if (count > source.bytes.size() - source.read)
+    png_error(png, "the file ends too soon");
+  std::memcpy(out, source.bytes.data() + source.read, count);
+  source.read += count;
 }
 
 // Makes every kind of PNG into rows of blue, green and red bytes. libpng reports a failure by a
 // jump back to here, so nothing in this function may need destroying.
-bool read_bgr_rows(png_structp png, png_infop info, std::FILE* file)
+bool read_bgr_rows(png_structp png, png_infop info, png_source& source)
 {
   if (setjmp(png_jmpbuf(png)))
     return false;
-  png_init_io(png, file);
+  png_set_read_fn(png, &source, read_from_source);
   png_read_png(png, info,
                PNG_TRANSFORM_STRIP_16 | PNG_TRANSFORM_PACKING | PNG_TRANSFORM_EXPAND |
                    PNG_TRANSFORM_GRAY_TO_RGB | PNG_TRANSFORM_BGR,
@@ -40,12 +66,13 @@ bool read_bgr_rows(png_structp png, png_infop info, std::FILE* file)
   return true;
 }
 
-// Reads the whole file; `use` sees the rows while they last.
-bool decode(std::FILE* file, const std::function<void(png_structp, png_infop)>& use)
+// Reads the whole picture; `use` sees the rows while they last.
+bool decode(const png_file_bytes& bytes, const std::function<void(png_structp, png_infop)>& use)
 {
+  png_source source{bytes};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool read = info && read_bgr_rows(png, info, file);
+  const bool read = info && read_bgr_rows(png, info, source);
   if (read)
     use(png, info);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -99,11 +126,12 @@ std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
 surface_handle png_load_picture(const char* path)
 {
   // SDL_image takes a short read for a whole one, so on a file that ends too soon libpng would
-  // read stale bytes for ever. libpng's own reader refuses such a file, so it reads it first.
-  const file_handle file = open_png(path, max_picture_side, max_picture_side);
-  if (!file || !decode(file.get(), [](png_structp, png_infop) {}))
+  // read stale bytes for ever. So the bytes it gets are the ones that libpng's own reader, which
+  // refuses such a file, has just read through.
+  const png_file_bytes bytes = read_png_file(path, max_picture_side, max_picture_side);
+  if (bytes.empty() || !decode(bytes, [](png_structp, png_infop) {}))
     return nullptr;
-  surface_handle picture(IMG_Load(path));
+  surface_handle picture(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1));
   if (picture && picture->format->BytesPerPixel == 2)
     picture.reset(from_grey_and_alpha(picture.get()));
 
@@ -120,9 +148,9 @@ int png_load_surface(SDL_Surface* target, const char* path)
 
 int png_decode_into(SDL_Surface* target, const char* path)
 {
-  const file_handle file = open_png(path, target->w, target->h);
-  return file &&
-         decode(file.get(), [&](png_structp png, png_infop info) { copy_rows(png, info, target); });
+  const png_file_bytes bytes = read_png_file(path, target->w, target->h);
+  return !bytes.empty() &&
+         decode(bytes, [&](png_structp png, png_infop info) { copy_rows(png, info, target); });
 }
 
 int png_save(SDL_Surface* source, const char* path)

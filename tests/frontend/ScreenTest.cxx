@@ -9,6 +9,28 @@ using Screen = ProgramTest;
 
 constexpr uInt16 white = 0xFFFF;
 
+// The next opening of this file moves the replacement into its place, once it is open.
+struct
+{
+  std::string path;
+  std::string replacement;
+} replaceOnOpening;
+
+} // namespace
+
+extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
+extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
+{
+  std::FILE* file = __real_fopen(path, mode);
+  if (file && path == replaceOnOpening.path) {
+    std::rename(replaceOnOpening.replacement.c_str(), path);
+    replaceOnOpening = {};
+  }
+  return file;
+}
+
+namespace {
+
 TEST_F(Screen, TextWrapsAfterTheLastWholeGlyphAndTakesAccentedLetters)
 {
   play([] {
@@ -90,6 +112,19 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
       EXPECT_EQ(*screen_pixel_at(0, 0), c.pixel >= 0 ? c.pixel : 1) << c.what;
     }
     EXPECT_FALSE(png_load_surface(target.get(), "splash.png")) << "larger than the surface";
+  });
+}
+
+TEST_F(Screen, APictureIsTheFileAsItWasWhenItWasOpened)
+{
+  play([] {
+    writeFile("test.png", pngBytes({2, 8}, {'\xF8', 0, '\x80'}));
+    writeFile("green.png", pngBytes({2, 8}, {0, '\xFC', 0}));
+    replaceOnOpening = {"test.png", "green.png"};
+    screen_fill(1);
+    screen_blit_at(0, 0, png_load_picture("test.png").get());
+    EXPECT_EQ(*screen_pixel_at(0, 0), 0xF810);
+    EXPECT_TRUE(replaceOnOpening.path.empty()) << "the file was replaced";
   });
 }
 
