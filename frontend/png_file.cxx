@@ -1,6 +1,8 @@
 #include "frontend/png_file.hxx"
 
 #include <SDL_image.h>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <png.h>
@@ -17,6 +19,10 @@ constexpr int max_picture_side = 1024;
 // A picture of that size in 16-bit RGBA, the widest pixels, stored without compression, with room
 // for its other chunks.
 constexpr std::size_t max_file_size = 8 * max_picture_side * max_picture_side + (1 << 20);
+
+// What libpng may hold at once while it reads a picture: its rows, three or four bytes a pixel,
+// and room for the library's own state, text and colour profile.
+constexpr std::size_t max_reading_memory = 4 * max_picture_side * max_picture_side + (4 << 20);
 
 using png_file_bytes = std::vector<png_byte>;
 
@@ -35,6 +41,41 @@ png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_heig
       png_get_uint_32(&bytes[16]) > max_width || png_get_uint_32(&bytes[20]) > max_height)
     return {};
   return bytes;
+}
+
+// libpng's memory while it reads one picture. A request beyond `max_reading_memory` fails, and so
+// does the picture, even where libpng would carry on without the chunk that asked: a chunk can
+// claim any length, and libpng asks for it before it finds that the file ends sooner.
+struct reading_budget
+{
+  std::size_t held = 0;
+  bool exceeded = false;
+};
+
+// Each block starts with its size, so that freeing it can give the size back.
+constexpr std::size_t block_header = alignof(std::max_align_t);
+
+png_voidp budgeted_malloc(png_structp png, png_alloc_size_t size)
+{
+  reading_budget& budget = *static_cast<reading_budget*>(png_get_mem_ptr(png));
+  void* block =
+      size <= max_reading_memory - budget.held ? std::malloc(block_header + size) : nullptr;
+  if (!block) {
+    budget.exceeded = true;
+    return nullptr;
+  }
+  budget.held += size;
+  *static_cast<std::size_t*>(block) = size;
+  return static_cast<png_byte*>(block) + block_header;
+}
+
+void budgeted_free(png_structp png, png_voidp memory)
+{
+  if (!memory)
+    return;
+  void* block = static_cast<png_byte*>(memory) - block_header;
+  static_cast<reading_budget*>(png_get_mem_ptr(png))->held -= *static_cast<std::size_t*>(block);
+  std::free(block);
 }
 
 struct png_source
@@ -69,10 +110,12 @@ bool read_bgr_rows(png_structp png, png_infop info, png_source& source)
 // Reads the whole picture; `use` sees the rows while they last.
 bool decode(const png_file_bytes& bytes, const std::function<void(png_structp, png_infop)>& use)
 {
+  reading_budget budget;
   png_source source{bytes};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr,
+                                             &budget, budgeted_malloc, budgeted_free);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool read = info && read_bgr_rows(png, info, source);
+  const bool read = info && read_bgr_rows(png, info, source) && !budget.exceeded;
   if (read)
     use(png, info);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -126,8 +169,8 @@ std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
 surface_handle png_load_picture(const char* path)
 {
   // SDL_image takes a short read for a whole one, so on a file that ends too soon libpng would
-  // read stale bytes for ever. So the bytes it gets are the ones that libpng's own reader, which
-  // refuses such a file, has just read through.
+  // read stale bytes for ever, and it sets no bounds on libpng's memory. So the bytes it gets are
+  // the ones that the bounded reader has just read through.
   const png_file_bytes bytes = read_png_file(path, max_picture_side, max_picture_side);
   if (bytes.empty() || !decode(bytes, [](png_structp, png_infop) {}))
     return nullptr;

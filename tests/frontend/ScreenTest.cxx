@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include "frontend/png_file.hxx"
 #include "frontend/text_drawing.hxx"
 #include "tests/support/PngBytes.hxx"
@@ -8,6 +11,12 @@ namespace {
 using Screen = ProgramTest;
 
 constexpr uInt16 white = 0xFFFF;
+
+// A grey 4x3 picture whose next chunk claims 2 GB, and that ends with that chunk's type: 41 bytes.
+std::string pngClaimingTooMuch(const std::string& chunkType)
+{
+  return pngBytes({0, 8, false, 4, 3}, "").substr(0, 33) + be32(0x7FFFFFFF) + chunkType;
+}
 
 // The next opening of this file moves the replacement into its place, once it is open.
 struct
@@ -30,6 +39,19 @@ extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
 }
 
 namespace {
+
+// The peak resident memory of a child that does `work`; -1 when `work` says false.
+long childPeakInKilobytes(const std::function<bool()>& work)
+{
+  const pid_t child = fork();
+  if (child == 0)
+    std::_Exit(work() ? 0 : 1);
+  int status = 0;
+  rusage usage = {};
+  return wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0
+             ? usage.ru_maxrss
+             : -1;
+}
 
 TEST_F(Screen, TextWrapsAfterTheLastWholeGlyphAndTakesAccentedLetters)
 {
@@ -97,6 +119,7 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
       {"huge", pngBytes({2, 8, false, 1000000, 1000000}, "xyz"), -1},
       {"no rows", pngBytes({2, 8, false, 100, 100}, "xyz"), -1},
       {"no PNG", "GIF89a and so on, and so on, and so on", -1},
+      {"a chunk that claims 2 GB", pngClaimingTooMuch("iTXt"), -1},
   };
   play([&] {
     const surface_handle target(surface_create(140, 100));
@@ -113,6 +136,48 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
     }
     EXPECT_FALSE(png_load_surface(target.get(), "splash.png")) << "larger than the surface";
   });
+}
+
+TEST_F(Screen, APictureThatWouldTakeMuchMemoryIsRefusedBeforeItDoes)
+{
+  // Each chunk is 1 KB, and becomes 1 MB of text, which libpng keeps.
+  const std::string inflatingChunk =
+      pngChunk("zTXt", std::string("a\0\0", 3) + compressed(std::string(1 << 20, ' ')));
+  std::string inflating = pngBytes({0, 8}, {'\x80'});
+  for (int chunk = 0; chunk < 100; ++chunk)
+    inflating.insert(33, inflatingChunk);
+  // The memory that a refusal may cost, with room for the sanitizers' own.
+  const struct
+  {
+    const char* what;
+    std::string file;
+    long megabytes;
+  } cases[] = {
+      {"an iTXt chunk that claims 2 GB", pngClaimingTooMuch("iTXt"), 8},
+      {"a zTXt chunk that claims 2 GB", pngClaimingTooMuch("zTXt"), 8},
+      {"a tEXt chunk that claims 2 GB", pngClaimingTooMuch("tEXt"), 8},
+      {"text that inflates to 100 MB", inflating, 64},
+  };
+  std::string rows;
+  for (int row = 0; row < 1024; ++row)
+    rows += '\0' + std::string(4 * 1024, '\xFF');
+  writeFile(home.path("largest.png"), pngBytes({6, 8, false, 1024, 1024}, "").substr(0, 33) +
+                                          pngChunk("IDAT", compressed(rows)) +
+                                          pngChunk("IEND", ""));
+  EXPECT_TRUE(png_load_picture(home.path("largest.png").c_str())) << "the largest that is taken";
+
+  SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
+  const long idle = childPeakInKilobytes([] { return true; });
+  for (const auto& c : cases) {
+    writeFile(home.path("test.png"), c.file);
+    const long peak = childPeakInKilobytes([&] {
+      return !png_load_picture(home.path("test.png").c_str()) &&
+             !png_load_surface(target, home.path("test.png").c_str());
+    });
+    EXPECT_THAT(peak, testing::AllOf(testing::Ge(0), testing::Lt(idle + c.megabytes * 1024)))
+        << c.what;
+  }
+  SDL_FreeSurface(target);
 }
 
 TEST_F(Screen, APictureIsTheFileAsItWasWhenItWasOpened)
