@@ -110,12 +110,33 @@ protected:
 
   static void press(const std::string& keys) { run("xdotool key --delay 0 " + keys); }
 
-  // The main menu ignores X, which keeps two presses from counting as one held button.
-  void choose(const std::string& direction, int steps, const std::string& item) const
+  // The rows in which the menu's highlighted item stands.
+  std::vector<int> highlightedRows() const
   {
-    for (int step = 0; step < steps; ++step)
+    const ScreenPixels pixels = screen();
+    std::vector<int> rows;
+    for (int y = 0; y < screen_height; ++y) {
+      const auto row = pixels.begin() + y * screen_width;
+      if (std::find(row, row + screen_width, toRgb565(colour_highlight)) != row + screen_width)
+        rows.push_back(y);
+    }
+    return rows;
+  }
+
+  // Moves the highlight a step at a time until it is on the item, then takes it. A menu repeats a
+  // key that it sees held for 150 ms, so a release that comes late under load takes two steps; the
+  // menus wrap around, and going on reaches the item again. The main menu ignores X, which keeps
+  // two presses from counting as one held button.
+  void choose(const std::string& direction, const std::string& item) const
+  {
+    await("a menu", [&] { return !highlightedRows().empty(); });
+    for (int step = 0; !findText(screen(), item, colour_highlight); ++step) {
+      if (step == 50)
+        throw std::runtime_error("never reached " + item);
+      const std::vector<int> before = highlightedRows();
       press("x " + direction);
-    see(item, colour_highlight);
+      await("the highlight to move", [&] { return highlightedRows() != before; });
+    }
     press("a");
   }
 
@@ -135,7 +156,7 @@ protected:
 
   void loadTheArchive() const
   {
-    choose("Down", 0, "Load Rom");
+    choose("Down", "Load Rom");
     see("..", colour_highlight);
     press("Down");
     see("a.zip", colour_highlight);
@@ -169,14 +190,14 @@ TEST_F(OnADisplay, APlayerLoadsPlaysSavesLeavesAndComesBack)
 
     press("Escape");
     see("Game: Bounce");
-    choose("Up", 3, "Save Slot");
+    choose("Up", "Save Slot");
     see("- used");
-    choose("Up", 3, "Save Screenshot");
+    choose("Up", "Save Screenshot");
     await("the screenshot", [&] { return fs::exists(home.path("scr/screenshot_0.png")); });
 
     press("Escape");
     see("Game: Bounce");
-    choose("Up", 1, "Exit");
+    choose("Up", "Exit");
     see("press B to confirm !");
     press("b");
     EXPECT_EQ(program.exitStatus(), 0);
@@ -190,7 +211,7 @@ TEST_F(OnADisplay, APlayerLoadsPlaysSavesLeavesAndComesBack)
   loadTheArchive();
   press("Escape");
   see("- used");
-  choose("Up", 4, "Load Slot");
+  choose("Up", "Load Slot");
   await("the saved game", isAtTheWall);
   program.terminate();
   EXPECT_EQ(program.exitStatus(), 0);
