@@ -1,8 +1,6 @@
 #include "frontend/png_file.hxx"
 
 #include <SDL_image.h>
-#include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <png.h>
@@ -20,62 +18,60 @@ constexpr int max_picture_side = 1024;
 // for its other chunks.
 constexpr std::size_t max_file_size = 8 * max_picture_side * max_picture_side + (1 << 20);
 
-// What libpng may hold at once while it reads a picture: its rows, three or four bytes a pixel,
-// and room for the library's own state, text and colour profile.
-constexpr std::size_t max_reading_memory = 4 * max_picture_side * max_picture_side + (4 << 20);
-
 using png_file_bytes = std::vector<png_byte>;
 
-// The whole of a regular file, read through one opening. Empty when it cannot be read, is larger
-// than `max_file_size`, or its header does not say that it is a PNG of at most that size.
+// The chunks that the decoders use: the critical ones, and the transparency. The others, text and
+// colour profiles among them, are dropped before either decoder sees them: libpng asks for the
+// memory that a chunk claims before it finds that the file ends sooner, and it may inflate
+// gigabytes of compressed text only to throw them away.
+bool is_used_chunk(const png_byte* type)
+{
+  const bool is_critical = !(type[0] & 0x20);
+  return is_critical || std::memcmp(type, "tRNS", 4) == 0;
+}
+
+// Keeps only the chunks that are used, up to the end chunk. False when a chunk claims more than
+// what is left of the file, or there is no end chunk.
+bool keep_used_chunks(png_file_bytes& bytes)
+{
+  std::size_t kept = 8; // the signature
+  for (std::size_t at = kept; bytes.size() - at >= 12;) {
+    const png_uint_32 length = png_get_uint_32(&bytes[at]);
+    if (length > bytes.size() - at - 12)
+      return false;
+    const std::size_t chunk_size = 12 + std::size_t(length);
+    const png_byte* type = &bytes[at + 4];
+    const bool is_end = std::memcmp(type, "IEND", 4) == 0;
+    if (is_used_chunk(type)) {
+      std::memmove(&bytes[kept], &bytes[at], chunk_size);
+      kept += chunk_size;
+    }
+    if (is_end) {
+      bytes.resize(kept);
+      return true;
+    }
+    at += chunk_size;
+  }
+  return false;
+}
+
+// The used chunks of a regular file, read through one opening. Empty when the file cannot be read,
+// is larger than `max_file_size`, its header does not say that it is a PNG of at most that size, or
+// its chunks do not fit in it.
 png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_height)
 {
   const file_handle file = file_open(path);
   struct stat status;
   if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size < 24 || std::size_t(status.st_size) > max_file_size)
+      status.st_size < 24 || status.st_size > off_t(max_file_size))
     return {};
   png_file_bytes bytes(status.st_size);
   if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1 ||
       png_sig_cmp(bytes.data(), 0, 8) != 0 || std::memcmp(&bytes[12], "IHDR", 4) != 0 ||
-      png_get_uint_32(&bytes[16]) > max_width || png_get_uint_32(&bytes[20]) > max_height)
+      png_get_uint_32(&bytes[16]) > max_width || png_get_uint_32(&bytes[20]) > max_height ||
+      !keep_used_chunks(bytes))
     return {};
   return bytes;
-}
-
-// libpng's memory while it reads one picture. A request beyond `max_reading_memory` fails, and so
-// does the picture, even where libpng would carry on without the chunk that asked: a chunk can
-// claim any length, and libpng asks for it before it finds that the file ends sooner.
-struct reading_budget
-{
-  std::size_t held = 0;
-  bool exceeded = false;
-};
-
-// Each block starts with its size, so that freeing it can give the size back.
-constexpr std::size_t block_header = alignof(std::max_align_t);
-
-png_voidp budgeted_malloc(png_structp png, png_alloc_size_t size)
-{
-  reading_budget& budget = *static_cast<reading_budget*>(png_get_mem_ptr(png));
-  void* block =
-      size <= max_reading_memory - budget.held ? std::malloc(block_header + size) : nullptr;
-  if (!block) {
-    budget.exceeded = true;
-    return nullptr;
-  }
-  budget.held += size;
-  *static_cast<std::size_t*>(block) = size;
-  return static_cast<png_byte*>(block) + block_header;
-}
-
-void budgeted_free(png_structp png, png_voidp memory)
-{
-  if (!memory)
-    return;
-  void* block = static_cast<png_byte*>(memory) - block_header;
-  static_cast<reading_budget*>(png_get_mem_ptr(png))->held -= *static_cast<std::size_t*>(block);
-  std::free(block);
 }
 
 struct png_source
@@ -110,12 +106,10 @@ bool read_bgr_rows(png_structp png, png_infop info, png_source& source)
 // Reads the whole picture; `use` sees the rows while they last.
 bool decode(const png_file_bytes& bytes, const std::function<void(png_structp, png_infop)>& use)
 {
-  reading_budget budget;
   png_source source{bytes};
-  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr,
-                                             &budget, budgeted_malloc, budgeted_free);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool read = info && read_bgr_rows(png, info, source) && !budget.exceeded;
+  const bool read = info && read_bgr_rows(png, info, source);
   if (read)
     use(png, info);
   png_destroy_read_struct(&png, &info, nullptr);
@@ -169,8 +163,8 @@ std::vector<png_byte> rgb_bytes(const SDL_Surface* source)
 surface_handle png_load_picture(const char* path)
 {
   // SDL_image takes a short read for a whole one, so on a file that ends too soon libpng would
-  // read stale bytes for ever, and it sets no bounds on libpng's memory. So the bytes it gets are
-  // the ones that the bounded reader has just read through.
+  // read stale bytes for ever. So the bytes it gets are the ones that libpng's own reader, which
+  // refuses such a file, has just read through.
   const png_file_bytes bytes = read_png_file(path, max_picture_side, max_picture_side);
   if (bytes.empty() || !decode(bytes, [](png_structp, png_infop) {}))
     return nullptr;

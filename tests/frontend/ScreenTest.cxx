@@ -12,10 +12,10 @@ using Screen = ProgramTest;
 
 constexpr uInt16 white = 0xFFFF;
 
-// A grey 4x3 picture whose next chunk claims 2 GB, and that ends with that chunk's type: 41 bytes.
-std::string pngClaimingTooMuch(const std::string& chunkType)
+// A grey 4x3 picture that ends with the length and type of its next chunk: 41 bytes.
+std::string pngClaimingTooMuch(const std::string& chunkType, uInt32 claimedLength)
 {
-  return pngBytes({0, 8, false, 4, 3}, "").substr(0, 33) + be32(0x7FFFFFFF) + chunkType;
+  return pngBytes({0, 8, false, 4, 3}, "").substr(0, 33) + be32(claimedLength) + chunkType;
 }
 
 // The next opening of this file moves the replacement into its place, once it is open.
@@ -119,7 +119,6 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
       {"huge", pngBytes({2, 8, false, 1000000, 1000000}, "xyz"), -1},
       {"no rows", pngBytes({2, 8, false, 100, 100}, "xyz"), -1},
       {"no PNG", "GIF89a and so on, and so on, and so on", -1},
-      {"a chunk that claims 2 GB", pngClaimingTooMuch("iTXt"), -1},
   };
   play([&] {
     const surface_handle target(surface_create(140, 100));
@@ -138,26 +137,40 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
   });
 }
 
-TEST_F(Screen, APictureThatWouldTakeMuchMemoryIsRefusedBeforeItDoes)
+TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
 {
-  // Each chunk is 1 KB, and becomes 1 MB of text, which libpng keeps.
+  // Each chunk is 1 KB, and becomes 1 MB of text. The picture has alpha, so that loading it needs
+  // no display.
   const std::string inflatingChunk =
       pngChunk("zTXt", std::string("a\0\0", 3) + compressed(std::string(1 << 20, ' ')));
-  std::string inflating = pngBytes({0, 8}, {'\x80'});
+  std::string inflating = pngBytes({6, 8}, {'\xF8', 0, '\x80', '\xFF'});
   for (int chunk = 0; chunk < 100; ++chunk)
     inflating.insert(33, inflatingChunk);
-  // The memory that a refusal may cost, with room for the sanitizers' own.
   const struct
   {
     const char* what;
     std::string file;
-    long megabytes;
+    bool loads;
   } cases[] = {
-      {"an iTXt chunk that claims 2 GB", pngClaimingTooMuch("iTXt"), 8},
-      {"a zTXt chunk that claims 2 GB", pngClaimingTooMuch("zTXt"), 8},
-      {"a tEXt chunk that claims 2 GB", pngClaimingTooMuch("tEXt"), 8},
-      {"text that inflates to 100 MB", inflating, 64},
+      {"an iTXt chunk that claims 2 GB", pngClaimingTooMuch("iTXt", 0x7FFFFFFF), false},
+      {"a zTXt chunk that claims 2 GB", pngClaimingTooMuch("zTXt", 0x7FFFFFFF), false},
+      {"a tEXt chunk that claims 2 GB", pngClaimingTooMuch("tEXt", 0x7FFFFFFF), false},
+      {"an iTXt chunk that claims 256 MB", pngClaimingTooMuch("iTXt", 0x10000000), false},
+      {"text that inflates to 100 MB", inflating, true},
   };
+  SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
+  const long idle = childPeakInKilobytes([] { return true; });
+  for (const auto& c : cases) {
+    writeFile(home.path("test.png"), c.file);
+    const long peak = childPeakInKilobytes([&] {
+      const bool picture = png_load_picture(home.path("test.png").c_str()) != nullptr;
+      return picture == c.loads &&
+             png_load_surface(target, home.path("test.png").c_str()) == c.loads;
+    });
+    EXPECT_THAT(peak, testing::AllOf(testing::Ge(0), testing::Lt(idle + 8 * 1024))) << c.what;
+  }
+  SDL_FreeSurface(target);
+
   std::string rows;
   for (int row = 0; row < 1024; ++row)
     rows += '\0' + std::string(4 * 1024, '\xFF');
@@ -165,19 +178,6 @@ TEST_F(Screen, APictureThatWouldTakeMuchMemoryIsRefusedBeforeItDoes)
                                           pngChunk("IDAT", compressed(rows)) +
                                           pngChunk("IEND", ""));
   EXPECT_TRUE(png_load_picture(home.path("largest.png").c_str())) << "the largest that is taken";
-
-  SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
-  const long idle = childPeakInKilobytes([] { return true; });
-  for (const auto& c : cases) {
-    writeFile(home.path("test.png"), c.file);
-    const long peak = childPeakInKilobytes([&] {
-      return !png_load_picture(home.path("test.png").c_str()) &&
-             !png_load_surface(target, home.path("test.png").c_str());
-    });
-    EXPECT_THAT(peak, testing::AllOf(testing::Ge(0), testing::Lt(idle + c.megabytes * 1024)))
-        << c.what;
-  }
-  SDL_FreeSurface(target);
 }
 
 TEST_F(Screen, APictureIsTheFileAsItWasWhenItWasOpened)
