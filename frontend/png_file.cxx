@@ -5,6 +5,7 @@
 #include <functional>
 #include <png.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "common/DraftFile.hxx"
 #include "frontend/files.hxx"
@@ -30,10 +31,85 @@ bool is_used_chunk(const png_byte* type)
   return is_critical || std::memcmp(type, "tRNS", 4) == 0;
 }
 
+// How many bytes the rows inflate to: a filter byte and the pixels for each row, or for each row
+// of each of the seven passes of an interlaced picture. 0 for a kind of pixel that PNG lacks.
+std::size_t inflated_rows_size(const png_byte* header)
+{
+  const uInt32 width = png_get_uint_32(header);
+  const uInt32 height = png_get_uint_32(header + 4);
+  const int bit_depth = header[8];
+  const int colour_type = header[9];
+  const bool interlaced = header[12] != 0;
+  const int channels_of_type[] = {1, 0, 3, 1, 2, 0, 4};
+  const int channels = colour_type < 7 ? channels_of_type[colour_type] : 0;
+
+  struct pass
+  {
+    uInt32 x, y, x_step, y_step;
+  };
+  // The seven passes, then the whole picture at once.
+  constexpr pass passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}, {0, 0, 1, 1}};
+  const auto count = [](uInt32 size, uInt32 start, uInt32 step) {
+    return size > start ? (size - start + step - 1) / step : 0;
+  };
+  std::size_t total = 0;
+  for (int index = interlaced ? 0 : 7; index < (interlaced ? 7 : 8); ++index) {
+    const pass& p = passes[index];
+    const std::size_t columns = count(width, p.x, p.x_step);
+    if (columns > 0)
+      total += count(height, p.y, p.y_step) * (1 + (columns * bit_depth * channels + 7) / 8);
+  }
+  return total;
+}
+
+// Inflates the pixel data, chunk by chunk, only to count it. libpng inflates whatever follows the
+// last row to its end only to warn of it, and zeros inflate a thousandfold, so data that comes to
+// more than the rows need is refused.
+class pixel_data_meter
+{
+public:
+  explicit pixel_data_meter(std::size_t limit) : my_limit(limit)
+  {
+    my_is_open = inflateInit(&my_stream) == Z_OK;
+  }
+  ~pixel_data_meter()
+  {
+    if (my_is_open)
+      inflateEnd(&my_stream);
+  }
+  pixel_data_meter(const pixel_data_meter&) = delete;
+  pixel_data_meter& operator=(const pixel_data_meter&) = delete;
+
+  // False once the data has come to more than the limit. A damaged stream is left to libpng.
+  bool take(png_byte* data, uInt32 length)
+  {
+    my_stream.next_in = data;
+    my_stream.avail_in = length;
+    while (my_is_open && my_status == Z_OK && my_stream.avail_in > 0) {
+      png_byte scratch[4096];
+      my_stream.next_out = scratch;
+      my_stream.avail_out = sizeof scratch;
+      my_status = inflate(&my_stream, Z_NO_FLUSH);
+      if (my_stream.total_out > my_limit)
+        return false;
+    }
+    return !my_is_open || my_stream.total_out <= my_limit;
+  }
+
+private:
+  const std::size_t my_limit;
+  z_stream my_stream = {};
+  bool my_is_open = false;
+  int my_status = Z_OK;
+};
+
 // Keeps only the chunks that are used, up to the end chunk. False when a chunk claims more than
-// what is left of the file, or there is no end chunk.
+// what is left of the file, the pixel data inflates to more than the rows need, or there is no end
+// chunk.
 bool keep_used_chunks(png_file_bytes& bytes)
 {
+  pixel_data_meter pixel_data(inflated_rows_size(&bytes[16]));
   std::size_t kept = 8; // the signature
   for (std::size_t at = kept; bytes.size() - at >= 12;) {
     const png_uint_32 length = png_get_uint_32(&bytes[at]);
@@ -41,6 +117,8 @@ bool keep_used_chunks(png_file_bytes& bytes)
       return false;
     const std::size_t chunk_size = 12 + std::size_t(length);
     const png_byte* type = &bytes[at + 4];
+    if (std::memcmp(type, "IDAT", 4) == 0 && !pixel_data.take(&bytes[at + 8], length))
+      return false;
     const bool is_end = std::memcmp(type, "IEND", 4) == 0;
     if (is_used_chunk(type)) {
       std::memmove(&bytes[kept], &bytes[at], chunk_size);
@@ -63,7 +141,7 @@ png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_heig
   const file_handle file = file_open(path);
   struct stat status;
   if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_size < 24 || status.st_size > off_t(max_file_size))
+      status.st_size < 33 || status.st_size > off_t(max_file_size))
     return {};
   png_file_bytes bytes(status.st_size);
   if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1 ||

@@ -1,3 +1,4 @@
+#include <png.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -16,6 +17,31 @@ constexpr uInt16 white = 0xFFFF;
 std::string pngClaimingTooMuch(const std::string& chunkType, uInt32 claimedLength)
 {
   return pngBytes({0, 8, false, 4, 3}, "").substr(0, 33) + be32(claimedLength) + chunkType;
+}
+
+// An RGBA picture as libpng writes it, which lays out interlaced rows as they must be.
+std::string pngFromLibpng(int width, int height, bool interlaced)
+{
+  std::string file;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &file,
+      [](png_structp png, png_bytep bytes, png_size_t count) {
+        static_cast<std::string*>(png_get_io_ptr(png))->append(bytes, bytes + count);
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_byte> pixels(4 * width * height, 0x80);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height; ++y)
+    rows.push_back(&pixels[4 * width * y]);
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return file;
 }
 
 // The next opening of this file moves the replacement into its place, once it is open.
@@ -157,6 +183,10 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
       {"a tEXt chunk that claims 2 GB", pngClaimingTooMuch("tEXt", 0x7FFFFFFF), false},
       {"an iTXt chunk that claims 256 MB", pngClaimingTooMuch("iTXt", 0x10000000), false},
       {"text that inflates to 100 MB", inflating, true},
+      {"pixel data that inflates to 1 MB past its rows",
+       pngBytes({6, 8}, "").substr(0, 33) +
+           pngChunk("IDAT", compressed(std::string(5 + (1 << 20), '\0'))) + pngChunk("IEND", ""),
+       false},
   };
   SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
   const long idle = childPeakInKilobytes([] { return true; });
@@ -171,13 +201,12 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
   }
   SDL_FreeSurface(target);
 
-  std::string rows;
-  for (int row = 0; row < 1024; ++row)
-    rows += '\0' + std::string(4 * 1024, '\xFF');
-  writeFile(home.path("largest.png"), pngBytes({6, 8, false, 1024, 1024}, "").substr(0, 33) +
-                                          pngChunk("IDAT", compressed(rows)) +
-                                          pngChunk("IEND", ""));
-  EXPECT_TRUE(png_load_picture(home.path("largest.png").c_str())) << "the largest that is taken";
+  for (const auto& [width, height, interlaced] :
+       {std::tuple(1024, 1024, false), {1024, 1024, true}, {13, 7, true}, {1, 1, true}}) {
+    writeFile(home.path("test.png"), pngFromLibpng(width, height, interlaced));
+    EXPECT_TRUE(png_load_picture(home.path("test.png").c_str()))
+        << width << "x" << height << (interlaced ? ", interlaced" : "");
+  }
 }
 
 TEST_F(Screen, APictureIsTheFileAsItWasWhenItWasOpened)
