@@ -123,6 +123,17 @@ protected:
     return rows;
   }
 
+  // Waits until the program has taken every key sent so far: it takes them in order, so once the
+  // settings that L opens are showing, any repeat of an earlier key is over. Y leaves them as they
+  // were.
+  void catchUp() const
+  {
+    press("l");
+    see("Sound enable");
+    press("y");
+    see("Load Rom");
+  }
+
   // Moves the highlight a step at a time until it is on the item, then takes it. A menu repeats a
   // key that it sees held for 150 ms, so a release that comes late under load takes two steps; the
   // menus wrap around, and going on reaches the item again. The main menu ignores X, which keeps
@@ -130,7 +141,13 @@ protected:
   void choose(const std::string& direction, const std::string& item) const
   {
     await("a menu", [&] { return !highlightedRows().empty(); });
-    for (int step = 0; !findText(screen(), item, colour_highlight); ++step) {
+    for (int step = 0;; ++step) {
+      const auto isHighlighted = [&] { return findText(screen(), item, colour_highlight); };
+      if (isHighlighted()) {
+        catchUp();
+        if (isHighlighted())
+          break;
+      }
       if (step == 50)
         throw std::runtime_error("never reached " + item);
       const std::vector<int> before = highlightedRows();
@@ -173,6 +190,8 @@ protected:
 TEST_F(OnADisplay, APlayerLoadsPlaysSavesLeavesAndComesBack)
 {
   home.write("roms/a.zip", zipArchive({{"Bounce.bin", readFile(ROM_FOLDER "/demo.bin")}}));
+  // The browser stops at its last entry, so a repeated Down stays on the archive.
+  fs::remove(home.path("roms/demo.bin"));
   const auto isAtTheWall = [&] {
     const int x = faceX();
     return x >= 0 && x < 80;
