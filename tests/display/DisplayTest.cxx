@@ -141,8 +141,8 @@ protected:
   void choose(const std::string& direction, const std::string& item) const
   {
     await("a menu", [&] { return !highlightedRows().empty(); });
+    const auto isHighlighted = [&] { return findText(screen(), item, colour_highlight); };
     for (int step = 0;; ++step) {
-      const auto isHighlighted = [&] { return findText(screen(), item, colour_highlight); };
       if (isHighlighted()) {
         catchUp();
         if (isHighlighted())
