@@ -31,17 +31,43 @@ bool is_used_chunk(const png_byte* type)
   return is_critical || std::memcmp(type, "tRNS", 4) == 0;
 }
 
-// How many bytes the rows inflate to: a filter byte and the pixels for each row, or for each row
-// of each of the seven passes of an interlaced picture. 0 for a kind of pixel that PNG lacks.
+// The kinds of pixel by colour type: how many samples each has, and the bit depths it may have
+// (bit n for depth n). Types 1 and 5 do not exist.
+struct pixel_kind
+{
+  int channels;
+  uInt32 depths;
+};
+constexpr uInt32 depths_1_to_8 = 1 << 1 | 1 << 2 | 1 << 4 | 1 << 8;
+constexpr pixel_kind pixel_kinds[] = {
+    {1, depths_1_to_8 | 1 << 16}, // grey
+    {0, 0},
+    {3, 1 << 8 | 1 << 16}, // red, green and blue
+    {1, depths_1_to_8},    // palette index
+    {2, 1 << 8 | 1 << 16}, // grey and alpha
+    {0, 0},
+    {4, 1 << 8 | 1 << 16}, // red, green, blue and alpha
+};
+
+// Whether the header describes pixels that PNG has: a bit depth that the colour type allows, the
+// one compression and filter method, and interlace none or Adam7.
+bool is_possible_header(const png_byte* header)
+{
+  const int bit_depth = header[8];
+  const int colour_type = header[9];
+  return colour_type < 7 && bit_depth <= 16 && (pixel_kinds[colour_type].depths >> bit_depth & 1) &&
+         header[10] == 0 && header[11] == 0 && header[12] <= 1;
+}
+
+// How many bytes the rows of a possible header inflate to: a filter byte and the pixels for each
+// row, or for each row of each of the seven passes of an interlaced picture.
 std::size_t inflated_rows_size(const png_byte* header)
 {
   const uInt32 width = png_get_uint_32(header);
   const uInt32 height = png_get_uint_32(header + 4);
   const int bit_depth = header[8];
-  const int colour_type = header[9];
+  const int channels = pixel_kinds[header[9]].channels;
   const bool interlaced = header[12] != 0;
-  const int channels_of_type[] = {1, 0, 3, 1, 2, 0, 4};
-  const int channels = colour_type < 7 ? channels_of_type[colour_type] : 0;
 
   struct pass
   {
@@ -134,8 +160,8 @@ bool keep_used_chunks(png_file_bytes& bytes)
 }
 
 // The used chunks of a regular file, read through one opening. Empty when the file cannot be read,
-// is larger than `max_file_size`, its header does not say that it is a PNG of at most that size, or
-// its chunks do not fit in it.
+// is larger than `max_file_size`, its header does not say that it is a PNG of at most that size
+// with pixels that PNG has, or its chunks do not fit in it.
 png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_height)
 {
   const file_handle file = file_open(path);
@@ -147,7 +173,7 @@ png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_heig
   if (std::fread(bytes.data(), bytes.size(), 1, file.get()) != 1 ||
       png_sig_cmp(bytes.data(), 0, 8) != 0 || std::memcmp(&bytes[12], "IHDR", 4) != 0 ||
       png_get_uint_32(&bytes[16]) > max_width || png_get_uint_32(&bytes[20]) > max_height ||
-      !keep_used_chunks(bytes))
+      !is_possible_header(&bytes[16]) || !keep_used_chunks(bytes))
     return {};
   return bytes;
 }

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <png.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "frontend/png_file.hxx"
 #include "frontend/text_drawing.hxx"
@@ -64,19 +66,51 @@ extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
   return file;
 }
 
+// Counts what the program inflates itself; libpng's own inflating is not seen.
+std::size_t inflatedBytes = 0;
+
+extern "C" int __real_inflate(z_streamp stream, int flush);
+extern "C" int __wrap_inflate(z_streamp stream, int flush)
+{
+  const uLong before = stream->total_out;
+  const int result = __real_inflate(stream, flush);
+  inflatedBytes += stream->total_out - before;
+  return result;
+}
+
 namespace {
 
-// The peak resident memory of a child that does `work`; -1 when `work` says false.
-long childPeakInKilobytes(const std::function<bool()>& work)
+struct cost
 {
+  long peakKilobytes; // -1 when the work said false
+  std::size_t loggedLines;
+  std::size_t inflatedBytes;
+};
+
+// What a child that does `work` costs.
+cost childCost(const std::function<bool()>& work, const std::string& logPath)
+{
+  int inflated[2];
+  EXPECT_EQ(pipe(inflated), 0);
   const pid_t child = fork();
-  if (child == 0)
-    std::_Exit(work() ? 0 : 1);
+  if (child == 0) {
+    const bool worked = dup2(creat(logPath.c_str(), 0600), STDERR_FILENO) >= 0 && work();
+    const bool told = write(inflated[1], &inflatedBytes, sizeof inflatedBytes) > 0;
+    std::_Exit(worked && told ? 0 : 1);
+  }
+  close(inflated[1]);
   int status = 0;
   rusage usage = {};
-  return wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0
-             ? usage.ru_maxrss
-             : -1;
+  cost result = {-1, 0, 0};
+  const bool heard = read(inflated[0], &result.inflatedBytes, sizeof result.inflatedBytes) ==
+                     ssize_t(sizeof result.inflatedBytes);
+  close(inflated[0]);
+  if (wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+      heard)
+    result.peakKilobytes = usage.ru_maxrss;
+  const std::string log = readFile(logPath);
+  result.loggedLines = std::count(log.begin(), log.end(), '\n');
+  return result;
 }
 
 TEST_F(Screen, TextWrapsAfterTheLastWholeGlyphAndTakesAccentedLetters)
@@ -165,13 +199,18 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
 
 TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
 {
-  // Each chunk is 1 KB, and becomes 1 MB of text. The picture has alpha, so that loading it needs
-  // no display.
+  // Each chunk is 1 KB, and becomes 1 MB of text. The pictures have alpha, so that loading them
+  // needs no display.
   const std::string inflatingChunk =
       pngChunk("zTXt", std::string("a\0\0", 3) + compressed(std::string(1 << 20, ' ')));
-  std::string inflating = pngBytes({6, 8}, {'\xF8', 0, '\x80', '\xFF'});
-  for (int chunk = 0; chunk < 100; ++chunk)
-    inflating.insert(33, inflatingChunk);
+  const std::string rgba = pngBytes({6, 8}, {'\xF8', 0, '\x80', '\xFF'});
+  const auto withChunks = [](std::string file, std::size_t at, const std::string& chunk,
+                             int count) {
+    std::string chunks;
+    for (int copy = 0; copy < count; ++copy)
+      chunks += chunk;
+    return file.insert(at, chunks);
+  };
   const struct
   {
     const char* what;
@@ -182,22 +221,34 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
       {"a zTXt chunk that claims 2 GB", pngClaimingTooMuch("zTXt", 0x7FFFFFFF), false},
       {"a tEXt chunk that claims 2 GB", pngClaimingTooMuch("tEXt", 0x7FFFFFFF), false},
       {"an iTXt chunk that claims 256 MB", pngClaimingTooMuch("iTXt", 0x10000000), false},
-      {"text that inflates to 100 MB", inflating, true},
+      {"text that inflates to 100 MB", withChunks(rgba, 33, inflatingChunk, 100), true},
       {"pixel data that inflates to 1 MB past its rows",
-       pngBytes({6, 8}, "").substr(0, 33) +
-           pngChunk("IDAT", compressed(std::string(5 + (1 << 20), '\0'))) + pngChunk("IEND", ""),
+       rgba.substr(0, 33) + pngChunk("IDAT", compressed(std::string(5 + (1 << 20), '\0'))) +
+           pngChunk("IEND", ""),
+       false},
+      {"a bit depth of 255 and 8 MB of zeros",
+       pngBytes({6, char(255), false, 1024, 1024}, "").substr(0, 33) +
+           pngChunk("IDAT", compressed(std::string(8 << 20, '\0'))) + pngChunk("IEND", ""),
        false},
   };
+  constexpr std::size_t fewLines = 10; // for both readings
   SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
-  const long idle = childPeakInKilobytes([] { return true; });
+  const long idle = childCost([] { return true; }, home.path("log")).peakKilobytes;
   for (const auto& c : cases) {
     writeFile(home.path("test.png"), c.file);
-    const long peak = childPeakInKilobytes([&] {
-      const bool picture = png_load_picture(home.path("test.png").c_str()) != nullptr;
-      return picture == c.loads &&
-             png_load_surface(target, home.path("test.png").c_str()) == c.loads;
-    });
-    EXPECT_THAT(peak, testing::AllOf(testing::Ge(0), testing::Lt(idle + 8 * 1024))) << c.what;
+    const cost load = childCost(
+        [&] {
+          const bool picture = png_load_picture(home.path("test.png").c_str()) != nullptr;
+          return picture == c.loads &&
+                 png_load_surface(target, home.path("test.png").c_str()) == c.loads;
+        },
+        home.path("log"));
+    EXPECT_THAT(
+        load.peakKilobytes,
+        testing::AllOf(testing::Ge(0), testing::Lt(idle + long(c.file.size() / 1024) + 8 * 1024)))
+        << c.what;
+    EXPECT_LE(load.loggedLines, fewLines) << c.what;
+    EXPECT_LT(load.inflatedBytes, 1u << 20) << c.what;
   }
   SDL_FreeSurface(target);
 
@@ -207,6 +258,49 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
     EXPECT_TRUE(png_load_picture(home.path("test.png").c_str()))
         << width << "x" << height << (interlaced ? ", interlaced" : "");
   }
+}
+
+TEST_F(Screen, APictureLoadsWhenItsHeaderIsOneThatLibpngReads)
+{
+  const auto libpngReads = [](const std::string& file) {
+    png_image image = {};
+    image.version = PNG_IMAGE_VERSION;
+    const bool read = png_image_begin_read_from_memory(&image, file.data(), file.size());
+    png_image_free(&image);
+    return read;
+  };
+  // The header's data begins at 16; the last three bytes are the compression, filter and
+  // interlace methods.
+  const auto withHeaderByte = [](const std::string& file, int at, char value) {
+    std::string header = file.substr(16, 13);
+    header[at] = value;
+    return file.substr(0, 8) + pngChunk("IHDR", header) + file.substr(33);
+  };
+  std::vector<std::string> files;
+  for (int colourType = 0; colourType < 8; ++colourType) {
+    const int channels = std::array{1, 0, 3, 1, 2, 0, 4, 0}[colourType];
+    for (int bitDepth : {0, 1, 2, 3, 4, 5, 8, 12, 16, 32, 255}) {
+      for (bool interlaced : {false, true}) {
+        const std::string pixel((channels * bitDepth + 7) / 8, '\0');
+        files.push_back(pngBytes({char(colourType), char(bitDepth), interlaced}, pixel,
+                                 colourType == 3 ? std::string(3, '\0') : ""));
+      }
+    }
+  }
+  const std::string rgb = pngBytes({2, 8}, {'\xF8', 0, '\x80'});
+  for (const auto& [at, value] : {std::pair(10, 1), {11, 1}, {12, 2}})
+    files.push_back(withHeaderByte(rgb, at, value));
+
+  SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
+  int loaded = 0;
+  for (const std::string& file : files) {
+    writeFile(home.path("test.png"), file);
+    const bool loads = png_load_surface(target, home.path("test.png").c_str());
+    EXPECT_EQ(loads, libpngReads(file)) << "header " << testing::PrintToString(file.substr(16, 13));
+    loaded += loads;
+  }
+  SDL_FreeSurface(target);
+  EXPECT_EQ(loaded, 2 * 15) << "the fifteen kinds of pixel that PNG has, plain and interlaced";
 }
 
 TEST_F(Screen, APictureIsTheFileAsItWasWhenItWasOpened)
