@@ -1,6 +1,7 @@
 #include "frontend/png_file.hxx"
 
 #include <SDL_image.h>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <png.h>
@@ -178,11 +179,23 @@ png_file_bytes read_png_file(const char* path, uInt32 max_width, uInt32 max_heig
   return bytes;
 }
 
+// libpng warns of each chunk that is out of place or repeated, and reads on, so a file of a million
+// such chunks would cost a million lines in the log. More warnings than this end the reading.
+constexpr int max_warnings = 4;
+
 struct png_source
 {
   const png_file_bytes& bytes;
   std::size_t read = 0;
+  int warnings = 0;
 };
+
+void log_warning(png_structp png, png_const_charp message)
+{
+  if (++static_cast<png_source*>(png_get_error_ptr(png))->warnings > max_warnings)
+    png_error(png, "too many warnings");
+  std::fprintf(stderr, "libpng warning: %s\n", message);
+}
 
 void read_from_source(png_structp png, png_bytep out, png_size_t count)
 {
@@ -211,7 +224,7 @@ bool read_bgr_rows(png_structp png, png_infop info, png_source& source)
 bool decode(const png_file_bytes& bytes, const std::function<void(png_structp, png_infop)>& use)
 {
   png_source source{bytes};
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, nullptr, log_warning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   const bool read = info && read_bgr_rows(png, info, source);
   if (read)

@@ -46,6 +46,23 @@ std::string pngFromLibpng(int width, int height, bool interlaced)
   return file;
 }
 
+// The same picture with its pixel data in chunks of one byte each.
+std::string withPixelDataInBytes(const std::string& file)
+{
+  std::string chunks;
+  for (std::size_t at = 8; at < file.size();) {
+    const std::size_t length = png_get_uint_32(reinterpret_cast<const png_byte*>(&file[at]));
+    if (file.compare(at + 4, 4, "IDAT") == 0) {
+      for (std::size_t byte = 0; byte < length; ++byte)
+        chunks += pngChunk("IDAT", file.substr(at + 8 + byte, 1));
+    } else {
+      chunks += file.substr(at, 12 + length);
+    }
+    at += 12 + length;
+  }
+  return file.substr(0, 8) + chunks;
+}
+
 // The next opening of this file moves the replacement into its place, once it is open.
 struct
 {
@@ -199,11 +216,14 @@ TEST_F(Screen, AnyPngGivesAPictureOrAPlainFailure)
 
 TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
 {
-  // Each chunk is 1 KB, and becomes 1 MB of text. The pictures have alpha, so that loading them
-  // needs no display.
+  // Each chunk is 1 KB, and becomes 1 MB of text. The pictures have alpha or a clear shade, so
+  // that loading them needs no display.
   const std::string inflatingChunk =
       pngChunk("zTXt", std::string("a\0\0", 3) + compressed(std::string(1 << 20, ' ')));
   const std::string rgba = pngBytes({6, 8}, {'\xF8', 0, '\x80', '\xFF'});
+  const std::string greyRow("\0\x80\x80\x80\x80", 5); // a filter byte and four pixels
+  const std::string grey = pngBytes({0, 8, false, 4, 3}, (greyRow + greyRow + greyRow).substr(1));
+  const std::string clearShade = pngChunk("tRNS", {0, 0});
   const auto withChunks = [](std::string file, std::size_t at, const std::string& chunk,
                              int count) {
     std::string chunks;
@@ -226,12 +246,19 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
        rgba.substr(0, 33) + pngChunk("IDAT", compressed(std::string(5 + (1 << 20), '\0'))) +
            pngChunk("IEND", ""),
        false},
+      {"a clear shade given twice", withChunks(grey, 33, clearShade, 2), true},
+      {"a clear shade, then 786,000 empty ones",
+       withChunks(withChunks(grey, 33, clearShade, 1), 33 + clearShade.size(), pngChunk("tRNS", ""),
+                  786000),
+       false},
+      {"200,000 palettes after the pixel data",
+       withChunks(rgba, rgba.size() - 12, pngChunk("PLTE", {0, 0, 0}), 200000), false},
       {"a bit depth of 255 and 8 MB of zeros",
        pngBytes({6, char(255), false, 1024, 1024}, "").substr(0, 33) +
            pngChunk("IDAT", compressed(std::string(8 << 20, '\0'))) + pngChunk("IEND", ""),
        false},
   };
-  constexpr std::size_t fewLines = 10; // for both readings
+  constexpr std::size_t fewLines = 10; // for the two loads of a file together
   SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
   const long idle = childCost([] { return true; }, home.path("log")).peakKilobytes;
   for (const auto& c : cases) {
@@ -252,11 +279,20 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
   }
   SDL_FreeSurface(target);
 
-  for (const auto& [width, height, interlaced] :
-       {std::tuple(1024, 1024, false), {1024, 1024, true}, {13, 7, true}, {1, 1, true}}) {
-    writeFile(home.path("test.png"), pngFromLibpng(width, height, interlaced));
+  const struct
+  {
+    int width, height;
+    bool interlaced, inBytes;
+  } libpngPictures[] = {
+      {1024, 1024, false, false}, {1024, 1024, true, false}, {13, 7, true, false},
+      {1, 1, true, false},        {64, 64, true, true},
+  };
+  for (const auto& [width, height, interlaced, inBytes] : libpngPictures) {
+    const std::string file = pngFromLibpng(width, height, interlaced);
+    writeFile(home.path("test.png"), inBytes ? withPixelDataInBytes(file) : file);
     EXPECT_TRUE(png_load_picture(home.path("test.png").c_str()))
-        << width << "x" << height << (interlaced ? ", interlaced" : "");
+        << width << "x" << height << (interlaced ? ", interlaced" : "")
+        << (inBytes ? ", pixel data a byte to a chunk" : "");
   }
 }
 
