@@ -231,6 +231,11 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
       chunks += chunk;
     return file.insert(at, chunks);
   };
+  // A 1024x1024 picture of 16-bit RGBA stored as it is, and room for its other chunks.
+  constexpr std::size_t largestFile = 9 << 20;
+  const auto ofSize = [&](std::size_t size) {
+    return withChunks(rgba, 33, pngChunk("tEXt", std::string(size - rgba.size() - 12, 'a')), 1);
+  };
   const struct
   {
     const char* what;
@@ -257,6 +262,8 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
        pngBytes({6, char(255), false, 1024, 1024}, "").substr(0, 33) +
            pngChunk("IDAT", compressed(std::string(8 << 20, '\0'))) + pngChunk("IEND", ""),
        false},
+      {"a file of the largest size", ofSize(largestFile), true},
+      {"a file a byte larger", ofSize(largestFile + 1), false},
   };
   constexpr std::size_t fewLines = 10; // for the two loads of a file together
   SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
