@@ -277,9 +277,11 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
                  png_load_surface(target, home.path("test.png").c_str()) == c.loads;
         },
         home.path("log"));
-    EXPECT_THAT(
-        load.peakKilobytes,
-        testing::AllOf(testing::Ge(0), testing::Lt(idle + long(c.file.size() / 1024) + 8 * 1024)))
+    // Each of the two loads holds the whole file, and under a sanitizer the first one's memory is
+    // not yet given back when the second one begins.
+    const long heldFiles = 2 * long(c.file.size() / 1024);
+    EXPECT_THAT(load.peakKilobytes,
+                testing::AllOf(testing::Ge(0), testing::Lt(idle + heldFiles + 8 * 1024)))
         << c.what;
     EXPECT_LE(load.loggedLines, fewLines) << c.what;
     EXPECT_LT(load.inflatedBytes, 1u << 20) << c.what;
