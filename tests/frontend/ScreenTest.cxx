@@ -111,6 +111,7 @@ cost childCost(const std::function<bool()>& work, const std::string& logPath)
   EXPECT_EQ(pipe(inflated), 0);
   const pid_t child = fork();
   if (child == 0) {
+    inflatedBytes = 0;
     const bool worked = dup2(creat(logPath.c_str(), 0600), STDERR_FILENO) >= 0 && work();
     const bool told = write(inflated[1], &inflatedBytes, sizeof inflatedBytes) > 0;
     std::_Exit(worked && told ? 0 : 1);
