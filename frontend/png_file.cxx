@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include "common/Assert.hxx"
 #include "common/DraftFile.hxx"
 #include "frontend/files.hxx"
 
@@ -64,6 +65,7 @@ bool is_possible_header(const png_byte* header)
 // row, or for each row of each of the seven passes of an interlaced picture.
 std::size_t inflated_rows_size(const png_byte* header)
 {
+  ALWAYS_ASSERT(is_possible_header(header));
   const uInt32 width = png_get_uint_32(header);
   const uInt32 height = png_get_uint_32(header + 4);
   const int bit_depth = header[8];
