@@ -232,6 +232,15 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
       chunks += chunk;
     return file.insert(at, chunks);
   };
+  // 1024x1024 pixels of 8-bit RGBA but for one byte of the header's data, and zeros that fill the
+  // rows almost to their end.
+  const auto impossibleHeaderAndZeros = [](int at, char value) {
+    const std::string possible = pngBytes({6, 8, false, 1024, 1024}, "");
+    std::string header = possible.substr(16, 13);
+    header[at] = value;
+    return possible.substr(0, 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", compressed(std::string(4 << 20, '\0'))) + pngChunk("IEND", "");
+  };
   // A 1024x1024 picture of 16-bit RGBA stored as it is, and room for its other chunks.
   constexpr std::size_t largestFile = 9 << 20;
   const auto ofSize = [&](std::size_t size) {
@@ -259,14 +268,15 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
        false},
       {"200,000 palettes after the pixel data",
        withChunks(rgba, rgba.size() - 12, pngChunk("PLTE", {0, 0, 0}), 200000), false},
-      {"a bit depth of 255 and 8 MB of zeros",
-       pngBytes({6, char(255), false, 1024, 1024}, "").substr(0, 33) +
-           pngChunk("IDAT", compressed(std::string(8 << 20, '\0'))) + pngChunk("IEND", ""),
-       false},
+      {"a bit depth of 255 and 4 MB of zeros", impossibleHeaderAndZeros(8, char(255)), false},
+      {"a compression method of 1 and 4 MB of zeros", impossibleHeaderAndZeros(10, 1), false},
+      {"a filter method of 1 and 4 MB of zeros", impossibleHeaderAndZeros(11, 1), false},
+      {"interlace method 2 and 4 MB of zeros", impossibleHeaderAndZeros(12, 2), false},
       {"a file of the largest size", ofSize(largestFile), true},
       {"a file a byte larger", ofSize(largestFile + 1), false},
   };
-  constexpr std::size_t fewLines = 10; // for the two loads of a file together
+  // Four warnings and the error that ends the reading, in each of the two loads.
+  constexpr std::size_t fewLines = 10;
   SDL_Surface* target = SDL_CreateRGBSurface(0, 140, 100, 16, 0xF800, 0x7E0, 0x1F, 0);
   const long idle = childCost([] { return true; }, home.path("log")).peakKilobytes;
   for (const auto& c : cases) {
