@@ -46,6 +46,15 @@ std::string pngFromLibpng(int width, int height, bool interlaced)
   return file;
 }
 
+// The same picture with one byte of its header's data changed. That data begins at 16; its last
+// three bytes are the compression, filter and interlace methods.
+std::string withHeaderByte(const std::string& file, int at, char value)
+{
+  std::string header = file.substr(16, 13);
+  header[at] = value;
+  return file.substr(0, 8) + pngChunk("IHDR", header) + file.substr(33);
+}
+
 // The same picture with its pixel data in chunks of one byte each.
 std::string withPixelDataInBytes(const std::string& file)
 {
@@ -235,10 +244,7 @@ TEST_F(Screen, NoChunkCostsMoreThanTheFileHolds)
   // 1024x1024 pixels of 8-bit RGBA but for one byte of the header's data, and zeros that fill the
   // rows almost to their end.
   const auto impossibleHeaderAndZeros = [](int at, char value) {
-    const std::string possible = pngBytes({6, 8, false, 1024, 1024}, "");
-    std::string header = possible.substr(16, 13);
-    header[at] = value;
-    return possible.substr(0, 8) + pngChunk("IHDR", header) +
+    return withHeaderByte(pngBytes({6, 8, false, 1024, 1024}, ""), at, value).substr(0, 33) +
            pngChunk("IDAT", compressed(std::string(4 << 20, '\0'))) + pngChunk("IEND", "");
   };
   // A 1024x1024 picture of 16-bit RGBA stored as it is, and room for its other chunks.
@@ -324,13 +330,6 @@ TEST_F(Screen, APictureLoadsWhenItsHeaderIsOneThatLibpngReads)
     const bool read = png_image_begin_read_from_memory(&image, file.data(), file.size());
     png_image_free(&image);
     return read;
-  };
-  // The header's data begins at 16; the last three bytes are the compression, filter and
-  // interlace methods.
-  const auto withHeaderByte = [](const std::string& file, int at, char value) {
-    std::string header = file.substr(16, 13);
-    header[at] = value;
-    return file.substr(0, 8) + pngChunk("IHDR", header) + file.substr(33);
   };
   std::vector<std::string> files;
   for (int colourType = 0; colourType < 8; ++colourType) {
